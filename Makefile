@@ -1,0 +1,27 @@
+# Entry points for a fresh Debian machine: `make play` and `make test`.
+BUILD ?= build
+JOBS ?= $(shell nproc 2>/dev/null || echo 4)
+ARGS ?=
+
+.PHONY: deps configure build play test bench clean
+
+deps:
+	@tools/install-deps.sh
+
+configure: deps
+	@cmake --preset default >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+play: build
+	./$(BUILD)/tarvik $(ARGS)
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	./$(BUILD)/tarvik_bench
+
+clean:
+	rm -rf $(BUILD)

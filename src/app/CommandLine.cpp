@@ -1,0 +1,40 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+namespace App {
+
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
+    Options options;
+    std::string platform = "desktop";
+    uint64_t seed = 0;
+    CLI::App app{"Tarvik: build up one island after another."};
+    app.add_flag("--headless", options.Headless, "Run without a window for --seconds of game time");
+    app.add_option("--seconds", options.Seconds, "Game time to run headless, in seconds")->check(CLI::NonNegativeNumber);
+    auto* seedOption = app.add_option("--seed", seed, "Seed of the random source");
+    app.add_option("--save", options.SavePath, "The save file (default: the user's data folder)");
+    app.add_option("--resources", options.ResourceRoot, "The resource folder");
+    app.add_option("--platform", platform, "The platform the game believes it runs on")
+        ->check(CLI::IsMember({"android", "iphone", "desktop"}));
+    app.add_option("--screenshot", options.Screenshot, "Write the first frames' picture to this PNG file and exit");
+    app.add_option("--input-script", options.InputScript, "Replay a scripted input timeline");
+
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    ParseResult result;
+    try {
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        result.Message = app.help();
+        return result;
+    } catch (const CLI::ParseError& error) {
+        result.ExitCode = 2;
+        result.Message = std::string("tarvik: ") + error.what();
+        return result;
+    }
+    if (*seedOption) options.Seed = seed;
+    Engine::Application::ParsePlatform(platform, options.Platform);
+    result.Parsed = options;
+    return result;
+}
+
+} // namespace App

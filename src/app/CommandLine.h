@@ -1,0 +1,32 @@
+#pragma once
+#include "platform/engine/Application.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace App {
+
+/// What the command line asked for.
+struct Options {
+    bool Headless = false;
+    double Seconds = 10.0;
+    std::optional<uint64_t> Seed;
+    std::string SavePath;
+    std::string ResourceRoot;
+    Engine::RuntimePlatform Platform = Engine::RuntimePlatform::Desktop;
+    std::string Screenshot;
+    std::string InputScript;
+};
+
+/// The result of parsing: options, or an exit code with the text to print (help, or one clear error line).
+struct ParseResult {
+    std::optional<Options> Parsed;
+    int ExitCode = 0;
+    std::string Message;
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
+
+} // namespace App
