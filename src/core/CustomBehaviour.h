@@ -1,0 +1,53 @@
+#pragma once
+#include "platform/engine/Component.h"
+#include "platform/engine/Vector3.h"
+
+#include <functional>
+
+namespace Tarvik {
+
+class GameManager;
+class EventManager;
+class UIManager;
+class LevelIndexManager;
+class StreamingManager;
+class AudioManager;
+class InputManager;
+
+/// A spare component base that nothing derives from: settable manager references (never filled by the class),
+/// stored start values and a few trivial helpers.
+class CustomBehaviour : public Engine::Component {
+    ENGINE_COMPONENT(CustomBehaviour, "Tarvik.CustomBehaviour")
+public:
+    Tarvik::GameManager* GameManager = nullptr;
+    Tarvik::EventManager* EventManager = nullptr;
+    Tarvik::UIManager* UiManager = nullptr;
+    Tarvik::LevelIndexManager* LevelIndexManager = nullptr;
+    Tarvik::StreamingManager* StreamingManager = nullptr;
+    Tarvik::AudioManager* AudioManager = nullptr;
+    Tarvik::InputManager* InputManager = nullptr;
+    Engine::Vector3 InitialPos{};
+    Engine::Vector3 InitialLocalPos{};
+    Engine::Vector3 InitialScale{};
+    bool IsEnabled = false;
+    int Counter = 0;
+
+    Engine::Vector3 Position() const;
+    /// Sets IsEnabled and does nothing else with its argument.
+    virtual void Initialize(Tarvik::GameManager* gameManager);
+    virtual void Initialize();
+    virtual void Enable() { IsEnabled = true; }
+    virtual void Disable() { IsEnabled = false; }
+
+    int P1(int value = 0) const { return value + 1; }
+    int PlusOne(int value) const { return value + 1; }
+    void ActOnCondition(bool condition, const std::function<void()>& whenTrue, const std::function<void()>& whenFalse) const {
+        if (condition) {
+            if (whenTrue) whenTrue();
+        } else if (whenFalse) {
+            whenFalse();
+        }
+    }
+};
+
+} // namespace Tarvik

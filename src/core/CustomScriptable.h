@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace Tarvik {
+
+class GameManager;
+
+/// Base of the game's data assets (building and island data). Derived assets describe their stored fields and
+/// are loaded from the resource folder.
+class CustomScriptable {
+public:
+    virtual ~CustomScriptable() = default;
+    Tarvik::GameManager* GameManager() const;
+    /// A number unique to this asset in the run, as decimal text.
+    std::string InstanceID() const;
+    std::string SaveId(const std::string& plus) const { return InstanceID() + plus; }
+
+protected:
+    float _Timer = 0;
+    uint8_t _Counter = 0;
+
+private:
+    mutable int _id = 0;
+};
+
+} // namespace Tarvik

@@ -1,0 +1,7 @@
+#include "core/InputManager.h"
+
+namespace Tarvik {
+
+} // namespace Tarvik
+
+ENGINE_REGISTER(Tarvik::InputManager)

@@ -1,0 +1,7 @@
+#include "core/SceneEtcManager.h"
+
+namespace Tarvik {
+
+} // namespace Tarvik
+
+ENGINE_REGISTER(Tarvik::SceneEtcManager)

@@ -1,0 +1,7 @@
+#include "devtools/GameBuildManager.h"
+
+namespace Tarvik {
+
+} // namespace Tarvik
+
+ENGINE_REGISTER(Tarvik::GameBuildManager)

@@ -1,0 +1,7 @@
+#include "devtools/SingleTest.h"
+
+namespace Tarvik {
+
+} // namespace Tarvik
+
+ENGINE_REGISTER(Tarvik::SingleTest)

@@ -1,0 +1,7 @@
+#include "islands/BuildManager.h"
+
+namespace Tarvik {
+
+} // namespace Tarvik
+
+ENGINE_REGISTER(Tarvik::BuildManager)

@@ -1,0 +1,7 @@
+#include "islands/BuildingSoManager.h"
+
+namespace Tarvik {
+
+} // namespace Tarvik
+
+ENGINE_REGISTER(Tarvik::BuildingSoManager)

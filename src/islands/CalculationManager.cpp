@@ -1,0 +1,7 @@
+#include "islands/CalculationManager.h"
+
+namespace Tarvik {
+
+} // namespace Tarvik
+
+ENGINE_REGISTER(Tarvik::CalculationManager)

@@ -1,0 +1,7 @@
+#include "islands/ConfigManager.h"
+
+namespace Tarvik {
+
+} // namespace Tarvik
+
+ENGINE_REGISTER(Tarvik::ConfigManager)

@@ -1,0 +1,7 @@
+#include "islands/CurrencyManager.h"
+
+namespace Tarvik {
+
+} // namespace Tarvik
+
+ENGINE_REGISTER(Tarvik::CurrencyManager)

@@ -1,0 +1,7 @@
+#include "islands/DepotManager.h"
+
+namespace Tarvik {
+
+} // namespace Tarvik
+
+ENGINE_REGISTER(Tarvik::DepotManager)

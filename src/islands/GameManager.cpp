@@ -1,0 +1,7 @@
+#include "islands/GameManager.h"
+
+namespace Tarvik {
+
+} // namespace Tarvik
+
+ENGINE_REGISTER(Tarvik::GameManager)

@@ -1,0 +1,9 @@
+#include "islands/OceanGiftManager.h"
+
+namespace Tarvik {
+
+void OceanGiftManager::Awake() {}
+
+} // namespace Tarvik
+
+ENGINE_REGISTER(Tarvik::OceanGiftManager)

@@ -1,0 +1,7 @@
+#include "islands/StreamingManager.h"
+
+namespace Tarvik {
+
+} // namespace Tarvik
+
+ENGINE_REGISTER(Tarvik::StreamingManager)

@@ -1,0 +1,7 @@
+#include "islands/WorksiteManager.h"
+
+namespace Tarvik {
+
+} // namespace Tarvik
+
+ENGINE_REGISTER(Tarvik::WorksiteManager)

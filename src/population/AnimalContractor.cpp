@@ -1,0 +1,7 @@
+#include "population/AnimalContractor.h"
+
+namespace Tarvik {
+
+} // namespace Tarvik
+
+ENGINE_REGISTER(Tarvik::AnimalContractor)

@@ -1,0 +1,7 @@
+#include "population/CharacterContractor.h"
+
+namespace Tarvik {
+
+} // namespace Tarvik
+
+ENGINE_REGISTER(Tarvik::CharacterContractor)

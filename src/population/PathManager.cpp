@@ -1,0 +1,7 @@
+#include "population/PathManager.h"
+
+namespace Tarvik {
+
+} // namespace Tarvik
+
+ENGINE_REGISTER(Tarvik::PathManager)

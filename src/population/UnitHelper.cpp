@@ -1,0 +1,7 @@
+#include "population/UnitHelper.h"
+
+namespace Tarvik {
+
+} // namespace Tarvik
+
+ENGINE_REGISTER(Tarvik::UnitHelper)

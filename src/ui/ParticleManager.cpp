@@ -1,0 +1,7 @@
+#include "ui/ParticleManager.h"
+
+namespace Tarvik {
+
+} // namespace Tarvik
+
+ENGINE_REGISTER(Tarvik::ParticleManager)

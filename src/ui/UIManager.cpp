@@ -1,0 +1,7 @@
+#include "ui/UIManager.h"
+
+namespace Tarvik {
+
+} // namespace Tarvik
+
+ENGINE_REGISTER(Tarvik::UIManager)

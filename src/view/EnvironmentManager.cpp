@@ -1,0 +1,7 @@
+#include "view/EnvironmentManager.h"
+
+namespace Tarvik {
+
+} // namespace Tarvik
+
+ENGINE_REGISTER(Tarvik::EnvironmentManager)

@@ -1,0 +1,7 @@
+#include "view/RaycastManager.h"
+
+namespace Tarvik {
+
+} // namespace Tarvik
+
+ENGINE_REGISTER(Tarvik::RaycastManager)
