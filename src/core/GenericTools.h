@@ -1,0 +1,40 @@
+#pragma once
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
+
+#include <array>
+#include <cassert>
+#include <stdexcept>
+#include <vector>
+
+namespace Tarvik {
+
+/// Small random and activation helpers; every draw comes from the engine's shared random source.
+class GenericTools {
+public:
+    /// Sets the active flag of the component's object.
+    static void SetActive(const Engine::Component* component, bool isActive) {
+        if (!component || !component->gameObject()) throw std::invalid_argument("GenericTools.SetActive: no component");
+        component->gameObject()->SetActive(isActive);
+    }
+
+    /// An engine integer draw in [0, count); 0 for an empty collection.
+    template <class List> static int GenerateIntegerFromLength(const List& list) {
+        return Engine::Random::Range(0, static_cast<int>(std::size(list)));
+    }
+
+    /// The element at GenerateIntegerFromLength(list); an empty list is an out-of-range error.
+    template <class List> static auto RandomElement(const List& list) -> decltype(*std::begin(list)) {
+        int index = GenerateIntegerFromLength(list);
+        if (std::size(list) == 0) throw std::out_of_range("GenericTools.RandomElement: empty collection");
+        return *(std::begin(list) + index);
+    }
+
+    /// True for draws 0 to 49 out of 0 to 99.
+    static bool CoinToss() { return Engine::Random::Range(0, 100) < 50; }
+    /// True for draws below possibility (a percentage): never at 0 or less, always at 100 or more.
+    static bool CoinTossPossibility(int possibility) { return Engine::Random::Range(0, 100) < possibility; }
+};
+
+} // namespace Tarvik
