@@ -16,15 +16,15 @@ constexpr std::int64_t FirstDay = local_days(year(1) / January / 1).time_since_e
 constexpr std::int64_t EndMicros =
     (local_days(year(10000) / January / 1).time_since_epoch().count() - FirstDay) * MicrosPerDay;
 
-struct Parts {
+struct CalendarFields {
     int Year, Month, Day, Hour, Minute, Second, Microsecond;
 };
 
-Parts Split(std::int64_t micros) {
+CalendarFields Split(std::int64_t micros) {
     const std::int64_t dayNumber = micros / MicrosPerDay;
     std::int64_t rest = micros % MicrosPerDay;
     const year_month_day date{local_days(days(dayNumber + FirstDay))};
-    Parts parts{};
+    CalendarFields parts{};
     parts.Year = static_cast<int>(date.year());
     parts.Month = static_cast<int>(static_cast<unsigned>(date.month()));
     parts.Day = static_cast<int>(static_cast<unsigned>(date.day()));
@@ -132,7 +132,7 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
 }
 
 std::string DateTime::ToString() const {
-    const Parts parts = Split(_microseconds);
+    const CalendarFields parts = Split(_microseconds);
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", parts.Year, parts.Month, parts.Day,
                   parts.Hour, parts.Minute, parts.Second);

@@ -8,7 +8,7 @@ namespace Engine {
 namespace {
 using namespace std::chrono_literals;
 
-TEST(DateTimeTest, PartsSurviveToStringAndParseAcrossTheWholeRange) {
+TEST(DateTimeTest, CalendarFieldsSurviveToStringAndParseAcrossTheWholeRange) {
     struct Case {
         int Y, Mo, D, H, Mi, S;
         const char* Text;
