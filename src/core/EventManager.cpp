@@ -2,7 +2,7 @@
 
 namespace Tarvik {
 
-void EventManager::OnApplicationQuit() {}
+void EventManager::OnApplicationQuit() { ApplicationQuit = true; }
 
 } // namespace Tarvik
 

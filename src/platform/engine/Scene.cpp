@@ -189,10 +189,32 @@ void Scene::RunLateUpdate() {
 
 void Scene::NotifyFocus(bool hasFocus) {
     WalkLive(_live, _walkDepth, [&](Component* c) { Guarded(c, "OnApplicationFocus", [&] { c->OnApplicationFocus(hasFocus); }); });
+    NotifyBackground(!hasFocus);
 }
 
 void Scene::NotifyPause(bool paused) {
     WalkLive(_live, _walkDepth, [&](Component* c) { Guarded(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); }); });
+    NotifyBackground(paused);
+}
+
+void Scene::NotifyBackground(bool background) {
+    auto listeners = _backgroundListeners;
+    for (const auto& [id, listener] : listeners) {
+        try {
+            listener(background);
+        } catch (const std::exception& error) {
+            Log::Error(std::string("Exception in a background listener: ") + error.what());
+        }
+    }
+}
+
+Scene::HookId Scene::AddBackgroundListener(std::function<void(bool)> listener) {
+    _backgroundListeners.emplace_back(_nextHook, std::move(listener));
+    return _nextHook++;
+}
+
+void Scene::RemoveBackgroundListener(HookId id) {
+    std::erase_if(_backgroundListeners, [&](const auto& entry) { return entry.first == id; });
 }
 
 void Scene::RunHooks(Phase phase) {

@@ -106,6 +106,10 @@ public:
     using HookId = int;
     HookId AddHook(Phase phase, std::function<void()> hook, int order = 0);
     void RemoveHook(HookId id);
+    /// Called on every focus or pause notice, after the components: true when the game goes to the background
+    /// (focus lost or paused), false when it comes back.
+    HookId AddBackgroundListener(std::function<void(bool background)> listener);
+    void RemoveBackgroundListener(HookId id);
 
     /// The scene's service of type S, made on first use.
     template <class S> S& Service() {
@@ -162,6 +166,8 @@ private:
     std::vector<GameObject*> _graveyard;
     std::vector<std::unique_ptr<Component>> _componentGraveyard;
     std::vector<Hook> _hooks;
+    std::vector<std::pair<HookId, std::function<void(bool)>>> _backgroundListeners;
+    void NotifyBackground(bool background);
     HookId _nextHook = 1;
     std::unordered_map<std::type_index, SceneService*> _services;
     std::vector<std::unique_ptr<SceneService>> _serviceOrder;

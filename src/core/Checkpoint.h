@@ -1,0 +1,43 @@
+#pragma once
+#include "platform/engine/Ref.h"
+#include "platform/engine/Scene.h"
+
+#include <vector>
+
+namespace Tarvik {
+
+/// Something that writes its saved values through one routine: when it is disabled, and at every checkpoint.
+class ICheckpointSaver {
+public:
+    virtual ~ICheckpointSaver() = default;
+    /// Writes every saved value of this component to the save store.
+    virtual void SaveState() = 0;
+};
+
+/// Saves progress while the game runs, so a process that dies keeps it: every component that saves when disabled
+/// also saves here every 10 s of play, when the game goes to the background, and before an island switch; then
+/// the store is committed. Savers enlist when enabled and leave when disabled.
+class Checkpoint : public Engine::SceneService {
+public:
+    static constexpr double Interval = 10.0;
+
+    explicit Checkpoint(Engine::Scene& scene);
+    ~Checkpoint() override;
+
+    /// The checkpoint of the current scene.
+    static Checkpoint& Current();
+
+    void Enlist(Engine::Component* saver);
+    void Leave(Engine::Component* saver);
+    /// Every enlisted saver saves, in the order enlisted, then the save store commits.
+    void Run();
+
+private:
+    Engine::Scene& _scene;
+    std::vector<Engine::Ref<Engine::Component>> _savers;
+    double _sinceLast = 0;
+    Engine::Scene::HookId _frameHook = 0;
+    Engine::Scene::HookId _backgroundListener = 0;
+};
+
+} // namespace Tarvik
