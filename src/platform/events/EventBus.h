@@ -39,18 +39,18 @@ public:
 
     /// Registers owner->method under name. The owner's liveness is checked before every call.
     template <class T, class M> void Register(std::string_view name, T* owner, void (M::*method)()) {
-        RegisterMethod<EventArgument::None>(name, owner, method);
+        RegisterMethod<EventArgument::None, M>(name, owner, method);
     }
     template <class T, class M> void Register(std::string_view name, T* owner, void (M::*method)(bool)) {
-        RegisterMethod<EventArgument::Bool>(name, owner, method);
+        RegisterMethod<EventArgument::Bool, M>(name, owner, method);
     }
     template <class T, class M> void Register(std::string_view name, T* owner, void (M::*method)(Vector2)) {
-        RegisterMethod<EventArgument::Vector2>(name, owner, method);
+        RegisterMethod<EventArgument::Vector2, M>(name, owner, method);
     }
     /// Removes the registration of owner->method under name (a freshly taken member pointer matches).
     template <class T, class M, class... A> void Unregister(std::string_view name, T* owner, void (M::*method)(A...)) {
         static_assert(std::is_base_of_v<M, T>, "the method must belong to the owner's class");
-        Remove(name, MethodKey(static_cast<const Object*>(owner), method));
+        Remove(name, MethodKey(static_cast<const Object*>(owner), static_cast<void (T::*)(A...)>(method)));
     }
 
     /// Registers a callable taking nothing, a bool or a Vector2, known by (owner, key). A null owner never dies.
@@ -85,7 +85,7 @@ public:
     size_t HandlerCount(std::string_view name) const;
     /// Whether any handler of name, live or not, has this owner and member function.
     template <class T, class M, class... A> bool IsRegistered(std::string_view name, T* owner, void (M::*method)(A...)) const {
-        return Contains(name, MethodKey(static_cast<const Object*>(owner), method));
+        return Contains(name, MethodKey(static_cast<const Object*>(owner), static_cast<void (T::*)(A...)>(method)));
     }
 
 private:
@@ -122,16 +122,23 @@ private:
         // Entries are boxed so a registration made during a raise cannot move the handler being called.
         std::vector<std::unique_ptr<Handler>> Handlers;
     };
+    template <class T, class Method> struct OwnMethod;
+    template <class T, class M, class... A> struct OwnMethod<T, void (M::*)(A...)> {
+        using Type = void (T::*)(A...);
+    };
     struct NameHash {
         using is_transparent = void;
         size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
 
-    template <class Method> static Key MethodKey(const Object* owner, Method method) {
+    /// The member pointer is taken as one of the owner's class, so an override named through the base class or
+    /// the derived class gives the same key, while methods of different bases keep different adjustments.
+    template <class T, class... A> static Key MethodKey(const Object* owner, void (T::*method)(A...)) {
+        using Method = void (T::*)(A...);
         static_assert(sizeof(Method) <= sizeof(Key::Method), "member pointer larger than expected");
         Key key;
         key.Owner = owner;
-        key.Type = typeid(Method);
+        key.Type = typeid(void (*)(A...));
         std::memcpy(key.Method.data(), &method, sizeof(Method));
         return key;
     }
@@ -143,16 +150,17 @@ private:
         return key;
     }
 
-    template <EventArgument K, class T, class M, class Method> void RegisterMethod(std::string_view name, T* owner, Method method) {
+    template <EventArgument K, class M, class T, class Method> void RegisterMethod(std::string_view name, T* owner, Method method) {
         static_assert(std::is_base_of_v<Object, T>, "the owner of a handler is an engine object");
         static_assert(std::is_base_of_v<M, T>, "the method must belong to the owner's class");
         Handler handler;
         handler.Owner = owner;
         if (owner) handler.OwnerLife = owner->LifeToken();
-        handler.Id = MethodKey(static_cast<const Object*>(owner), method);
+        const auto ownMethod = static_cast<typename OwnMethod<T, Method>::Type>(method);
+        handler.Id = MethodKey(static_cast<const Object*>(owner), ownMethod);
         handler.Kind = K;
-        handler.Target = static_cast<M*>(owner);
-        handler.Invoke = &InvokeMethod<K, M, Method>;
+        handler.Target = owner;
+        handler.Invoke = &InvokeMethod<K, T, typename OwnMethod<T, Method>::Type>;
         Add(name, std::move(handler));
     }
     template <EventArgument K, class M, class Method> static void InvokeMethod(const Handler& handler, const Payload& payload) {
