@@ -1,0 +1,7 @@
+#include "platform/serializer/Asset.h"
+
+namespace Engine {
+
+Asset::~Asset() = default;
+
+} // namespace Engine

@@ -1,0 +1,32 @@
+#include "platform/serializer/SceneLoader.h"
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/serializer/Resources.h"
+
+namespace Engine {
+
+SceneLoadResult SceneLoader::Load(std::string_view path, Scene& scene) {
+    SceneLoadResult result;
+    std::string base(path);
+    if (base.ends_with(".json")) base.resize(base.size() - 5);
+    const std::string fileName = base + ".json";
+    ResolvedResource resolved = Resources::Resolve(base, ".json");
+    if (!resolved.File) {
+        result.Error = LoadError{fileName, "", "", "", resolved.Error.empty() ? "no such resource" : resolved.Error};
+    } else {
+        TreeLoadResult tree = JsonSerializer::LoadFile(*resolved.File, scene, fileName);
+        result.Error = std::move(tree.Error);
+        result.Roots = std::move(tree.Roots);
+    }
+    if (!result.Ok()) {
+        Log::Error("Scene refused: " + result.Message());
+        return result;
+    }
+    std::vector<Ref<GameObject>> roots(result.Roots.begin(), result.Roots.end());
+    for (const auto& root : roots)
+        if (root) scene.Activate(root.Get());
+    return result;
+}
+
+} // namespace Engine
