@@ -1,0 +1,200 @@
+#include "platform/spline/Spline.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Transform.h"
+#include "platform/spline/CatmullRom.h"
+#include "platform/spline/ControlPoint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+ENGINE_REGISTER(Engine::Spline)
+
+namespace Engine {
+
+void Spline::SetType(SplineType type) {
+    if (type == _type) return;
+    _type = type;
+    _dirty = true;
+}
+
+void Spline::SetClosed(bool closed) {
+    if (closed == _closed) return;
+    _closed = closed;
+    _dirty = true;
+}
+
+void Spline::SetSamplesPerSegment(int samples) {
+    _samplesPerSegment = std::max(samples, 1);
+    _dirty = true;
+}
+
+ControlPoint* Spline::GetPoint(int index) const {
+    if (index < 0 || index >= PointCount()) return nullptr;
+    return _points[static_cast<size_t>(index)].Get();
+}
+
+std::vector<ControlPoint*> Spline::Points() const {
+    std::vector<ControlPoint*> points;
+    points.reserve(_points.size());
+    for (const auto& point : _points)
+        if (point) points.push_back(point.Get());
+    return points;
+}
+
+void Spline::Awake() { CollectPoints(); }
+
+void Spline::CollectPoints() {
+    _points.clear();
+    for (Transform* child : transform()->Children())
+        if (auto* point = child->gameObject()->GetComponent<ControlPoint>()) {
+            point->_spline = Ref<Spline>(this);
+            _points.emplace_back(point);
+        }
+    _dirty = true;
+}
+
+ControlPoint* Spline::AddPoint(Vector3 position, SplineSpace space) {
+    Scene& scene = gameObject()->GetScene();
+    std::string name = "CP" + std::to_string(_points.size());
+    // Points of a template stay as lifeless as the template until it is activated.
+    GameObject* object = gameObject()->Inert() ? scene.CreateInert(std::move(name), transform())
+                                               : scene.CreateGameObject(std::move(name), transform());
+    auto* point = object->AddComponent<ControlPoint>();
+    point->_spline = Ref<Spline>(this);
+    if (space == SplineSpace::World)
+        object->transform()->SetPosition(position);
+    else
+        object->transform()->SetLocalPosition(position);
+    _points.emplace_back(point);
+    _dirty = true;
+    return point;
+}
+
+void Spline::AddPoints(const std::vector<Vector3>& positions, SplineSpace space) {
+    for (const Vector3& position : positions) AddPoint(position, space);
+}
+
+void Spline::Clear() {
+    Scene& scene = gameObject()->GetScene();
+    // Destroyed at once, so points added right after get the freed names and indices.
+    const std::vector<Ref<ControlPoint>> points = std::move(_points);
+    _points.clear();
+    for (const auto& point : points)
+        if (point) scene.DestroyImmediate(point->gameObject());
+    _dirty = true;
+}
+
+int Spline::SegmentCount() const {
+    const int count = PointCount();
+    if (count < 2) return 0;
+    return _closed ? count : count - 1;
+}
+
+int Spline::SamplesFor() const { return _type == SplineType::Linear ? 1 : _samplesPerSegment; }
+
+Vector3 Spline::SegmentPoint(int segment, float u) const {
+    const int count = static_cast<int>(_baked.size());
+    const auto at = [&](int index) {
+        index = _closed ? ((index % count) + count) % count : std::clamp(index, 0, count - 1);
+        return _baked[static_cast<size_t>(index)];
+    };
+    if (_type == SplineType::Linear) return Vector3::LerpUnclamped(at(segment), at(segment + 1), u);
+    return CatmullRomPoint(at(segment - 1), at(segment), at(segment + 1), at(segment + 2), u);
+}
+
+Vector3 Spline::SegmentDerivative(int segment, float u) const {
+    const int count = static_cast<int>(_baked.size());
+    const auto at = [&](int index) {
+        index = _closed ? ((index % count) + count) % count : std::clamp(index, 0, count - 1);
+        return _baked[static_cast<size_t>(index)];
+    };
+    if (_type == SplineType::Linear) return at(segment + 1) - at(segment);
+    return CatmullRomTangent(at(segment - 1), at(segment), at(segment + 1), at(segment + 2), u);
+}
+
+void Spline::EnsureBaked() const {
+    // A destroyed point drops out of the list, which counts as a change.
+    const size_t live = static_cast<size_t>(std::count_if(_points.begin(), _points.end(),
+                                                           [](const Ref<ControlPoint>& point) { return bool(point); }));
+    if (!_dirty && live == _baked.size()) return;
+    _dirty = false;
+    if (live != _points.size()) {
+        auto& points = const_cast<std::vector<Ref<ControlPoint>>&>(_points);
+        std::erase_if(points, [](const Ref<ControlPoint>& point) { return !point; });
+    }
+    _baked.clear();
+    for (const auto& point : _points) _baked.push_back(point->LocalPosition());
+
+    const int segments = SegmentCount();
+    const int samples = SamplesFor();
+    _cumulative.assign(static_cast<size_t>(segments * samples + 1), 0.0f);
+    Vector3 previous = _baked.empty() ? Vector3::Zero() : _baked.front();
+    float length = 0;
+    for (int segment = 0; segment < segments; ++segment)
+        for (int k = 1; k <= samples; ++k) {
+            const Vector3 point = SegmentPoint(segment, static_cast<float>(k) / static_cast<float>(samples));
+            length += Vector3::Distance(previous, point);
+            previous = point;
+            _cumulative[static_cast<size_t>(segment * samples + k)] = length;
+        }
+}
+
+float Spline::Length() const {
+    EnsureBaked();
+    return _cumulative.back();
+}
+
+SplineSample Spline::SampleLocal(float distance) const {
+    EnsureBaked();
+    if (_baked.empty()) return {Vector3::Zero(), Vector3::Zero()};
+    const float length = _cumulative.back();
+    if (!(length > 0)) return {_baked.front(), Vector3::Zero()};
+    distance = Mathf::Clamp(Mathf::IsValidFloat(distance) ? distance : 0.0f, 0.0f, length);
+
+    // The sample interval that holds the distance, then the curve parameter by linear share of that interval.
+    const auto upper = std::upper_bound(_cumulative.begin() + 1, _cumulative.end(), distance);
+    const size_t high = std::min(static_cast<size_t>(upper - _cumulative.begin()), _cumulative.size() - 1);
+    const size_t low = high - 1;
+    const float span = _cumulative[high] - _cumulative[low];
+    const float share = span > 0 ? (distance - _cumulative[low]) / span : 0.0f;
+    const int samples = SamplesFor();
+    const int segment = static_cast<int>(low) / samples;
+    const float u = (static_cast<float>(static_cast<int>(low) % samples) + share) / static_cast<float>(samples);
+
+    Vector3 tangent = SegmentDerivative(segment, u).Normalized();
+    if (tangent == Vector3::Zero()) tangent = (SegmentPoint(segment, 1.0f) - SegmentPoint(segment, 0.0f)).Normalized();
+    return {SegmentPoint(segment, u), tangent};
+}
+
+SplineSample Spline::Sample(float distance) const {
+    const SplineSample local = SampleLocal(distance);
+    const Transform* own = transform();
+    const Vector3 position = own->TransformPoint(local.Position);
+    const Vector3 tangent = (own->TransformPoint(local.Position + local.Tangent) - position).Normalized();
+    return {position, tangent};
+}
+
+Vector3 Spline::EvaluateLocal(float percent) const { return SampleLocal(Mathf::Clamp01(percent) * Length()).Position; }
+
+Vector3 Spline::Evaluate(float percent) const { return Sample(Mathf::Clamp01(percent) * Length()).Position; }
+
+Vector3 Spline::TangentLocal(float percent) const { return SampleLocal(Mathf::Clamp01(percent) * Length()).Tangent; }
+
+float Spline::DistanceAtPoint(int index) const {
+    EnsureBaked();
+    if (index < 0 || index >= PointCount()) return -1.0f;
+    if (SegmentCount() == 0) return 0.0f;
+    return _cumulative[static_cast<size_t>(index * SamplesFor())];
+}
+
+float Spline::PercentAtPoint(int index) const {
+    const float distance = DistanceAtPoint(index);
+    if (distance < 0) return -1.0f;
+    const float length = Length();
+    return length > 0 ? distance / length : 0.0f;
+}
+
+} // namespace Engine

@@ -1,0 +1,93 @@
+#pragma once
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Vector3.h"
+
+#include <vector>
+
+namespace Engine {
+
+class ControlPoint;
+
+/// How a spline runs between its control points.
+enum class SplineType { Linear, CatmullRom };
+/// The space a position is given in: the spline object's own, or the world's.
+enum class SplineSpace { Local, World };
+
+/// A point on a spline and the unit direction of travel there (zero where the spline has no length).
+struct SplineSample {
+    Vector3 Position;
+    Vector3 Tangent;
+};
+
+/// A curve through control points (child objects "CP0", "CP1", ... carrying ControlPoint), open or closed,
+/// linear or centripetal Catmull-Rom. Positions along it are relative (0 start, 1 end) or distances, both by arc
+/// length in the spline's own space (world units when the object is unscaled). The arc-length table is baked on
+/// the first query after a change; changes made through this class and ControlPoint's setters mark it dirty.
+class Spline : public Component {
+    ENGINE_COMPONENT(Spline, "Engine.Spline")
+public:
+    SplineType Type() const { return _type; }
+    void SetType(SplineType type);
+    /// A closed spline runs from the last point back to the first.
+    bool Closed() const { return _closed; }
+    void SetClosed(bool closed);
+    /// Arc-length samples per Catmull-Rom segment (linear segments need one); at least 1.
+    int SamplesPerSegment() const { return _samplesPerSegment; }
+    void SetSamplesPerSegment(int samples);
+
+    int PointCount() const { return static_cast<int>(_points.size()); }
+    /// The point at index, or nullptr outside the list.
+    ControlPoint* GetPoint(int index) const;
+    /// Every point, in order.
+    std::vector<ControlPoint*> Points() const;
+
+    /// Adds a point at the end, as a new child object named "CP<index>"; returns it.
+    ControlPoint* AddPoint(Vector3 position, SplineSpace space = SplineSpace::Local);
+    void AddPoints(const std::vector<Vector3>& positions, SplineSpace space = SplineSpace::Local);
+    /// Destroys every point at once.
+    void Clear();
+    /// Forces a rebake on the next query, after moving point transforms directly.
+    void MarkDirty() { _dirty = true; }
+    /// Rebuilds the list from the child objects that carry a ControlPoint, in child order (for copies and loads).
+    void CollectPoints();
+
+    /// Arc length in the spline's own space.
+    float Length() const;
+    /// The point at relative position percent (clamped to 0..1), in the spline's own space.
+    Vector3 EvaluateLocal(float percent) const;
+    /// The point at relative position percent, in world space.
+    Vector3 Evaluate(float percent) const;
+    /// The unit tangent at relative position percent, in the spline's own space.
+    Vector3 TangentLocal(float percent) const;
+    /// Point and unit tangent at a distance along the spline (clamped to 0..Length), in its own space.
+    SplineSample SampleLocal(float distance) const;
+    /// Point and unit tangent at a distance along the spline, in world space.
+    SplineSample Sample(float distance) const;
+    /// Distance along the spline of the point at index (0 for the first); -1 outside the list.
+    float DistanceAtPoint(int index) const;
+    /// Relative position of the point at index; -1 outside the list.
+    float PercentAtPoint(int index) const;
+
+protected:
+    void Awake() override;
+
+private:
+    void EnsureBaked() const;
+    int SegmentCount() const;
+    Vector3 SegmentPoint(int segment, float u) const;
+    Vector3 SegmentDerivative(int segment, float u) const;
+    int SamplesFor() const;
+
+    std::vector<Ref<ControlPoint>> _points;
+    SplineType _type = SplineType::CatmullRom;
+    bool _closed = false;
+    int _samplesPerSegment = 16;
+    // FIXME: the type, closed flag and sample count are stored fields; add Reflect once the field visitor exists.
+
+    mutable bool _dirty = true;
+    mutable std::vector<Vector3> _baked;     // point positions at the last bake
+    mutable std::vector<float> _cumulative; // arc length at each sample, SamplesFor() samples per segment
+};
+
+} // namespace Engine
