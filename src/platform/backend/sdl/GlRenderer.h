@@ -1,0 +1,68 @@
+#pragma once
+#include "platform/engine/PixelImage.h"
+#include "platform/engine/RenderList.h"
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace Engine {
+
+/// Draws a RenderList with OpenGL 3.3 core: the scene's batches as instanced draws, then the world-space
+/// canvases (depth-tested, not depth-writing), then the screen-space overlay. Needs a current GL context for
+/// its whole life.
+class GlRenderer {
+public:
+    GlRenderer();
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    /// Compiles the shaders and opens the font; false with the reason in `error`.
+    bool Init(std::string& error);
+    /// Draws into the bound framebuffer, a viewport of width x height pixels.
+    void Draw(const RenderList& list, int width, int height);
+    /// Draws into an offscreen framebuffer of this size and reads it back (rows top down).
+    PixelImage DrawToImage(const RenderList& list, int width, int height);
+    /// Reads the bound framebuffer (rows top down).
+    PixelImage ReadPixels(int width, int height) const;
+    /// Draw calls made by the last Draw (scene batches, canvases and overlay together).
+    int LastDrawCalls() const { return _drawCalls; }
+
+private:
+    struct GpuMesh {
+        unsigned Vao = 0, Vertices = 0, Indices = 0;
+        int IndexCount = 0;
+        std::weak_ptr<const Mesh> Source;
+    };
+    struct TextTexture {
+        unsigned Texture = 0;
+        int Width = 0, Height = 0;
+    };
+    GpuMesh& MeshFor(const Mesh& mesh, const std::shared_ptr<const Mesh>& owner);
+    unsigned TextureFor(const std::string& resourcePath);
+    unsigned TextureFor(const std::shared_ptr<const PixelImage>& image);
+    const TextTexture* TextFor(const std::string& text);
+    void DrawQuad(const Matrix4x4& viewProjection, const Vector3 corners[4], float u0, float v0, float u1, float v1,
+                  Color tint, unsigned texture);
+    void Release();
+
+    unsigned _meshProgram = 0, _quadProgram = 0;
+    unsigned _instanceBuffer = 0;
+    unsigned _quadVao = 0, _quadBuffer = 0;
+    unsigned _whiteTexture = 0;
+    TTF_Font* _font = nullptr;
+    std::unordered_map<uint64_t, GpuMesh> _meshes;
+    std::map<std::string, unsigned> _textures;
+    std::map<const PixelImage*, std::pair<std::weak_ptr<const PixelImage>, unsigned>> _imageTextures;
+    std::map<std::string, TextTexture> _texts;
+    std::list<std::string> _textOrder;
+    int _drawCalls = 0;
+};
+
+} // namespace Engine

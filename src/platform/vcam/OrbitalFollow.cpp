@@ -1,0 +1,28 @@
+#include "platform/vcam/OrbitalFollow.h"
+
+#include "platform/engine/Math.h"
+#include "platform/engine/Quaternion.h"
+
+namespace Engine {
+
+float RigAxis::Clamped() const {
+    const float low = Range.x, high = Range.y;
+    if (!(high > low)) return low;
+    if (Wrap) return low + Mathf::Repeat(Value - low, high - low);
+    return Mathf::Clamp(Value, low, high);
+}
+
+void OrbitalFollow::PoseFor(Vector3 targetPosition, Vector3& position, Quaternion& rotation) const {
+    rotation = Quaternion::Euler(VerticalAxis.Clamped(), HorizontalAxis.Clamped(), 0.0f);
+    position = targetPosition + rotation * Vector3(0, 0, -Radius);
+}
+
+void OrbitalFollow::Reflect(FieldVisitor& visitor) {
+    // FIXME: visit HorizontalAxis, VerticalAxis (value, range, wrap) and Radius once
+    // platform/engine/Reflection.h exists.
+    Component::Reflect(visitor);
+}
+
+} // namespace Engine
+
+ENGINE_REGISTER(Engine::OrbitalFollow)
