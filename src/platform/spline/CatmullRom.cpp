@@ -18,10 +18,14 @@ float Spacing(Vector3 a, Vector3 b, float alpha) {
 // The segment as a Hermite curve from p1 to p2: the end tangents carry the non-uniform knot spacing, which
 // gives the same curve as the pyramid of interpolations with far less work per point.
 void Tangents(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float alpha, Vector3& m1, Vector3& m2) {
+    const float t12 = Spacing(p1, p2, alpha);
+    if (t12 < MinSpacing) {
+        // The segment has no length: it stays at its point instead of bulging out toward its neighbours.
+        m1 = m2 = Vector3::Zero();
+        return;
+    }
     float t01 = Spacing(p0, p1, alpha);
-    float t12 = Spacing(p1, p2, alpha);
     float t23 = Spacing(p2, p3, alpha);
-    if (t12 < MinSpacing) t12 = 1.0f;
     if (t01 < MinSpacing) t01 = t12;
     if (t23 < MinSpacing) t23 = t12;
     const Vector3 chord = p2 - p1;

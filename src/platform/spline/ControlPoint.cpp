@@ -35,6 +35,11 @@ void ControlPoint::SetPosition(Vector3 position) {
     Moved();
 }
 
+void ControlPoint::OnDestroy() {
+    if (Spline* spline = GetSpline()) spline->Forget(this);
+    if (SplineConnection* connection = Connection()) connection->Remove(this);
+}
+
 void ControlPoint::Moved() {
     if (Spline* spline = GetSpline()) spline->MarkDirty();
     if (SplineConnection* connection = Connection()) connection->Sync(this);

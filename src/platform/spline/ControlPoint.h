@@ -28,6 +28,9 @@ public:
     Vector3 Position() const;
     void SetPosition(Vector3 position);
 
+protected:
+    void OnDestroy() override;
+
 private:
     friend class Spline;
     friend class SplineConnection;

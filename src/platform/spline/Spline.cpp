@@ -77,6 +77,11 @@ void Spline::AddPoints(const std::vector<Vector3>& positions, SplineSpace space)
     for (const Vector3& position : positions) AddPoint(position, space);
 }
 
+void Spline::Forget(const ControlPoint* point) {
+    std::erase_if(_points, [point](const Ref<ControlPoint>& held) { return held.RawPointer() == point; });
+    _dirty = true;
+}
+
 void Spline::Clear() {
     Scene& scene = gameObject()->GetScene();
     // Destroyed at once, so points added right after get the freed names and indices.

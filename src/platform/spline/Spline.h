@@ -42,7 +42,8 @@ public:
     /// Every point, in order.
     std::vector<ControlPoint*> Points() const;
 
-    /// Adds a point at the end, as a new child object named "CP<index>"; returns it.
+    /// Adds a point at the end, as a new child object named "CP<index>" (names are not renumbered when a point is
+    /// destroyed); returns it.
     ControlPoint* AddPoint(Vector3 position, SplineSpace space = SplineSpace::Local);
     void AddPoints(const std::vector<Vector3>& positions, SplineSpace space = SplineSpace::Local);
     /// Destroys every point at once.
@@ -73,6 +74,9 @@ protected:
     void Awake() override;
 
 private:
+    friend class ControlPoint;
+    /// Drops a point that is being destroyed.
+    void Forget(const ControlPoint* point);
     void EnsureBaked() const;
     int SegmentCount() const;
     Vector3 SegmentPoint(int segment, float u) const;

@@ -1,0 +1,155 @@
+#include "platform/spline/Spline.h"
+
+#include "platform/backend/headless/HeadlessRunner.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Time.h"
+#include "platform/spline/ControlPoint.h"
+#include "platform/spline/SplineConnection.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace Engine;
+
+namespace {
+
+void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+class SplineTest : public ::testing::Test {
+protected:
+    SplineTest() { Time::Reset(); }
+    Spline* Make(SplineType type, bool closed) {
+        auto* spline = scene.CreateWithComponent<Spline>("Path");
+        spline->SetType(type);
+        spline->SetClosed(closed);
+        return spline;
+    }
+
+    Scene scene;
+    ScopedCurrentScene current{scene};
+    HeadlessRunner runner{scene};
+};
+
+TEST_F(SplineTest, UnitSquareIsSampledByArcLength) {
+    Spline* square = Make(SplineType::Linear, true);
+    square->AddPoints({{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}});
+    EXPECT_FLOAT_EQ(square->Length(), 4.0f);
+    struct Case {
+        float percent;
+        Vector3 point;
+        Vector3 tangent;
+    };
+    const Case cases[] = {
+        {0.0f, {0, 0, 0}, {1, 0, 0}},     {0.125f, {0.5f, 0, 0}, {1, 0, 0}}, {0.25f, {1, 0, 0}, {0, 0, 1}},
+        {0.375f, {1, 0, 0.5f}, {0, 0, 1}}, {0.5f, {1, 0, 1}, {-1, 0, 0}},      {0.8f, {0, 0, 0.8f}, {0, 0, -1}},
+        {1.0f, {0, 0, 0}, {0, 0, -1}},     {1.5f, {0, 0, 0}, {0, 0, -1}},     {-1.0f, {0, 0, 0}, {1, 0, 0}},
+    };
+    // At a corner the tangent is the outgoing direction, except at the very end.
+    for (const Case& c : cases) {
+        ExpectNear(square->EvaluateLocal(c.percent), c.point);
+        ExpectNear(square->TangentLocal(c.percent), c.tangent);
+    }
+    EXPECT_FLOAT_EQ(square->PercentAtPoint(2), 0.5f);
+
+    square->SetClosed(false);
+    EXPECT_FLOAT_EQ(square->Length(), 3.0f);
+    ExpectNear(square->EvaluateLocal(0.5f), {1, 0, 0.5f});
+}
+
+TEST_F(SplineTest, CatmullRomArcLengthIsEvenAlongACurve) {
+    Spline* arc = Make(SplineType::CatmullRom, false);
+    arc->AddPoints({{0, 0, 0}, {1, 0, 0}, {3, 0, 0}, {6, 0, 0}}); // uneven spacing along a line
+    EXPECT_NEAR(arc->Length(), 6.0f, 1e-3f);
+    ExpectNear(arc->EvaluateLocal(0.5f), {3, 0, 0}, 1e-2f);
+
+    Spline* circle = Make(SplineType::CatmullRom, true);
+    circle->SetSamplesPerSegment(32);
+    for (int i = 0; i < 8; ++i) {
+        const float angle = static_cast<float>(i) * 3.14159265f / 4.0f;
+        circle->AddPoint({std::cos(angle) * 10.0f, 0, std::sin(angle) * 10.0f});
+    }
+    EXPECT_NEAR(circle->Length(), 2.0f * 3.14159265f * 10.0f, 0.3f);
+    ExpectNear(circle->EvaluateLocal(0.25f), {0, 0, 10}, 0.05f); // a quarter of the way is a quarter turn
+}
+
+TEST_F(SplineTest, OnePointAndCoincidentPointsGiveNoNaN) {
+    for (SplineType type : {SplineType::Linear, SplineType::CatmullRom})
+        for (bool closed : {false, true}) {
+            Spline* single = Make(type, closed);
+            single->AddPoint({2, 3, 4});
+            EXPECT_EQ(single->Length(), 0.0f);
+            ExpectNear(single->EvaluateLocal(0.7f), {2, 3, 4});
+            EXPECT_EQ(single->TangentLocal(0.7f), Vector3::Zero());
+
+            Spline* pair = Make(type, closed);
+            pair->AddPoints({{1, 1, 1}, {1, 1, 1}});
+            EXPECT_EQ(pair->Length(), 0.0f);
+            for (float percent : {0.0f, 0.5f, 1.0f}) {
+                EXPECT_TRUE(Finite(pair->EvaluateLocal(percent)));
+                EXPECT_TRUE(Finite(pair->TangentLocal(percent)));
+            }
+
+            Spline* stutter = Make(type, closed);
+            stutter->AddPoints({{0, 0, 0}, {0, 0, 0}, {2, 0, 0}, {2, 0, 0}});
+            EXPECT_TRUE(std::isfinite(stutter->Length()));
+            for (float percent : {0.1f, 0.5f, 0.9f}) EXPECT_TRUE(Finite(stutter->EvaluateLocal(percent)));
+        }
+    Spline* empty = Make(SplineType::CatmullRom, false);
+    EXPECT_EQ(empty->Length(), 0.0f);
+    EXPECT_EQ(empty->EvaluateLocal(0.5f), Vector3::Zero());
+}
+
+TEST_F(SplineTest, PointsAreNamedChildrenInLocalOrWorldSpaceAndMovesRebake) {
+    Spline* path = Make(SplineType::Linear, false);
+    path->transform()->SetPosition({10, 0, 0});
+    path->AddPoint({0, 0, 0}, SplineSpace::Local);
+    ControlPoint* world = path->AddPoint({10, 0, 5}, SplineSpace::World);
+    EXPECT_EQ(path->transform()->GetChild(1)->gameObject()->Name(), "CP1");
+    ExpectNear(world->LocalPosition(), {0, 0, 5});
+    EXPECT_EQ(world->Index(), 1);
+    EXPECT_EQ(world->GetSpline(), path);
+    EXPECT_FLOAT_EQ(path->Length(), 5.0f);
+    ExpectNear(path->Evaluate(1.0f), {10, 0, 5});
+    ExpectNear(path->EvaluateLocal(1.0f), {0, 0, 5});
+
+    world->SetLocalPosition({0, 0, 8});
+    EXPECT_FLOAT_EQ(path->Length(), 8.0f);
+
+    path->Clear();
+    EXPECT_EQ(path->PointCount(), 0);
+    EXPECT_EQ(path->transform()->ChildCount(), 0);
+    path->AddPoint({1, 0, 0});
+    EXPECT_EQ(path->transform()->GetChild(0)->gameObject()->Name(), "CP0");
+    EXPECT_EQ(path->Length(), 0.0f);
+}
+
+TEST_F(SplineTest, ConnectedPointsFollowEachOther) {
+    Spline* road = Make(SplineType::Linear, false);
+    road->AddPoints({{0, 0, 0}, {5, 0, 0}});
+    Spline* lane = Make(SplineType::Linear, false);
+    lane->gameObject()->SetName("Lane");
+    lane->AddPoints({{5, 0, 0}, {5, 0, 5}});
+
+    SplineConnection* joint = SplineConnection::Connect({road->GetPoint(1), lane->GetPoint(0)}, true, false);
+    EXPECT_EQ(road->GetPoint(1)->Connection(), joint);
+    EXPECT_EQ(joint->Points().size(), 2u);
+    EXPECT_EQ(joint->ToString(), "Connection(CP1 of Path, CP0 of Lane)");
+
+    road->GetPoint(1)->SetPosition({6, 0, 0});
+    ExpectNear(lane->GetPoint(0)->Position(), {6, 0, 0});
+    EXPECT_NEAR(lane->Length(), std::sqrt(26.0f), 1e-4f);
+
+    scene.DestroyImmediate(lane->GetPoint(0)->gameObject());
+    EXPECT_EQ(joint->Points().size(), 1u);
+    EXPECT_EQ(lane->PointCount(), 1);
+    EXPECT_EQ(lane->Length(), 0.0f);
+}
+
+} // namespace
