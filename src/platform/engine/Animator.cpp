@@ -1,12 +1,22 @@
 #include "platform/engine/Animator.h"
 
 #include "platform/engine/Math.h"
+#include "platform/engine/Reflection.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 
 #include <cmath>
 
 namespace Engine {
+
+void AnimatorState::Reflect(FieldVisitor& visitor) {
+    visitor.Field("Name", Name);
+    visitor.Field("Value", Value);
+    visitor.Field("Motion", Motion);
+    visitor.Field("Axis", Axis);
+    visitor.Field("Amplitude", Amplitude);
+    visitor.Field("Period", Period);
+}
 
 void Animator::SetInteger(std::string_view name, int value) {
     auto found = _parameters.find(name);
@@ -79,9 +89,10 @@ void Animator::OnDisable() {
 }
 
 void Animator::Reflect(FieldVisitor& visitor) {
-    // FIXME: visit StateParameter, States (name, value, motion, axis, amplitude, period) and DefaultState once
-    // platform/engine/Reflection.h exists.
-    Component::Reflect(visitor);
+    visitor.Field("StateParameter", StateParameter);
+    visitor.Field("States", States);
+    visitor.Field("DefaultState", DefaultState);
+    visitor.Field("Speed", _speed);
 }
 
 } // namespace Engine

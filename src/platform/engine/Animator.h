@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/engine/Component.h"
 #include "platform/engine/Quaternion.h"
+#include "platform/engine/Reflection.h"
 #include "platform/engine/Vector3.h"
 
 #include <map>
@@ -18,6 +19,11 @@ enum class MotionKind {
     Turn,  ///< turns about Axis at Amplitude degrees per second
     Lower, ///< moves Amplitude units along -Axis over Period seconds, eased, then stays (sitting down)
 };
+ENGINE_ENUM_NAMES(MotionKind, {{MotionKind::None, "None"},
+                               {MotionKind::Bob, "Bob"},
+                               {MotionKind::Sway, "Sway"},
+                               {MotionKind::Turn, "Turn"},
+                               {MotionKind::Lower, "Lower"}})
 
 /// One state: played while the animator's parameter equals Value.
 struct AnimatorState {
@@ -28,6 +34,8 @@ struct AnimatorState {
     Vector3 Axis{0, 1, 0};
     float Amplitude = 0;
     float Period = 1;
+
+    void Reflect(FieldVisitor& visitor);
 };
 
 /// Plays small transform motions on its object, one state at a time, the state chosen by the value of an integer

@@ -1,12 +1,13 @@
 #include "platform/engine/AudioClip.h"
 
-#include "platform/engine/AssetFolder.h"
 #include "platform/engine/Log.h"
+#include "platform/serializer/AssetLoaders.h"
+#include "platform/serializer/Resources.h"
 
 #include <cstdint>
 #include <cstring>
-#include <map>
-#include <mutex>
+#include <fstream>
+#include <sstream>
 
 namespace Engine {
 
@@ -26,7 +27,7 @@ AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::vector
     : _name(std::move(name)), _channels(channels > 0 ? channels : 1), _sampleRate(sampleRate > 0 ? sampleRate : 1),
       _samples(std::move(samples)) {}
 
-std::shared_ptr<const AudioClip> AudioClip::DecodeWav(std::string name, std::string_view bytes, std::string& error) {
+std::shared_ptr<AudioClip> AudioClip::DecodeWav(std::string name, std::string_view bytes, std::string& error) {
     if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") {
         error = "not a RIFF WAVE file";
         return nullptr;
@@ -94,30 +95,26 @@ std::shared_ptr<const AudioClip> AudioClip::DecodeWav(std::string name, std::str
         }
         samples[i] = value;
     }
-    return std::make_shared<const AudioClip>(std::move(name), channels, sampleRate, std::move(samples));
+    return std::make_shared<AudioClip>(std::move(name), channels, sampleRate, std::move(samples));
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view resourcePath) {
-    static std::mutex guard;
-    static std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> cache;
-    std::lock_guard lock(guard);
-    if (auto found = cache.find(resourcePath); found != cache.end()) return found->second;
-    const auto file = AssetFolder::Resolve(resourcePath, ".wav");
-    if (!file) {
-        Log::Error("Sound clip \"" + std::string(resourcePath) + "\" was not found in the resource folder");
-        return nullptr;
-    }
-    const auto bytes = AssetFolder::ReadText(*file);
-    std::string error;
-    // The clip's name is its file name without the folder, as sound-effect names are looked up by it.
-    const std::string name = file->stem().string();
-    auto clip = bytes ? DecodeWav(name, *bytes, error) : nullptr;
-    if (!clip) {
-        Log::Error("Sound clip \"" + std::string(resourcePath) + "\" is refused: " + (bytes ? error : "unreadable"));
-        return nullptr;
-    }
-    cache.emplace(std::string(resourcePath), clip);
-    return clip;
+    return Resources::Load<AudioClip>(resourcePath);
 }
+
+namespace {
+const bool clipReaderRegistered = AssetLoaders::Register<AudioClip>(
+    {".wav"}, [](const std::filesystem::path& file, std::string_view, std::string& error) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        if (!in) {
+            error = "the file cannot be read";
+            return std::shared_ptr<Asset>();
+        }
+        // The clip's name is its file name without the folder, as sound effects are named by it.
+        return std::shared_ptr<Asset>(AudioClip::DecodeWav(file.stem().string(), bytes.str(), error));
+    });
+} // namespace
 
 } // namespace Engine

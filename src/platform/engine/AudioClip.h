@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/serializer/Asset.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -7,7 +9,7 @@
 namespace Engine {
 
 /// A decoded sound: float samples in -1..1, interleaved by channel. Shared read-only by everyone who plays it.
-class AudioClip {
+class AudioClip final : public Asset {
 public:
     AudioClip(std::string name, int channels, int sampleRate, std::vector<float> samples);
 
@@ -22,12 +24,12 @@ public:
     double Length() const { return static_cast<double>(FrameCount()) / _sampleRate; }
     const std::vector<float>& Samples() const { return _samples; }
 
-    /// A WAV file from the resource folder ("Audio/Sfx/Coins" reads Audio/Sfx/Coins.wav), decoded once and
-    /// cached. Missing or unreadable files give nullptr and an error line.
+    /// A WAV file from the resource folder ("Audio/Sfx/Coins" reads Audio/Sfx/Coins.wav) through the resource
+    /// cache, decoded once. Missing or unreadable files give nullptr and an error line.
     static std::shared_ptr<const AudioClip> Load(std::string_view resourcePath);
     /// Decodes WAV bytes (PCM of 8, 16, 24 or 32 bits, or 32-bit float; mono or stereo). Bad data gives nullptr
     /// with the reason in `error`.
-    static std::shared_ptr<const AudioClip> DecodeWav(std::string name, std::string_view bytes, std::string& error);
+    static std::shared_ptr<AudioClip> DecodeWav(std::string name, std::string_view bytes, std::string& error);
 
 private:
     std::string _name;

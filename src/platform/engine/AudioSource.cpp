@@ -2,6 +2,7 @@
 
 #include "platform/engine/AudioMixer.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Reflection.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 
@@ -56,8 +57,10 @@ bool AudioSource::IsPlaying() const {
 }
 
 void AudioSource::Reflect(FieldVisitor& visitor) {
-    // FIXME: visit the clip's resource path, Loop, Volume and PlayOnAwake once platform/engine/Reflection.h exists.
-    Component::Reflect(visitor);
+    visitor.Field("Clip", _clip);
+    visitor.Field("Loop", _loop);
+    visitor.Field("Volume", Volume);
+    visitor.Field("PlayOnAwake", PlayOnAwake);
 }
 
 void AudioSource::OnEnable() {

@@ -1,6 +1,7 @@
 #include "platform/engine/Camera.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Reflection.h"
 #include "platform/engine/RenderSystem.h"
 #include "platform/engine/Scene.h"
 
@@ -89,9 +90,12 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screenPoint) const {
 }
 
 void Camera::Reflect(FieldVisitor& visitor) {
-    // FIXME: visit Orthographic, OrthographicSize, FieldOfView, NearClipPlane, FarClipPlane and BackgroundColor
-    // once platform/engine/Reflection.h exists.
-    Component::Reflect(visitor);
+    visitor.Field("Orthographic", Orthographic);
+    visitor.Field("OrthographicSize", OrthographicSize);
+    visitor.Field("FieldOfView", FieldOfView);
+    visitor.Field("NearClipPlane", NearClipPlane);
+    visitor.Field("FarClipPlane", FarClipPlane);
+    visitor.Field("BackgroundColor", BackgroundColor);
 }
 
 void Camera::OnEnable() { gameObject()->GetScene().Service<RenderSystem>().Add(this); }

@@ -1,13 +1,14 @@
 #include "platform/engine/Light.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Reflection.h"
 #include "platform/engine/RenderSystem.h"
 
 namespace Engine {
 
 void Light::Reflect(FieldVisitor& visitor) {
-    // FIXME: visit LightColor and Intensity once platform/engine/Reflection.h exists.
-    Component::Reflect(visitor);
+    visitor.Field("LightColor", LightColor);
+    visitor.Field("Intensity", Intensity);
 }
 
 void Light::OnEnable() { gameObject()->GetScene().Service<RenderSystem>().Add(this); }

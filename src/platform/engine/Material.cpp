@@ -1,13 +1,14 @@
 #include "platform/engine/Material.h"
 
-#include "platform/engine/AssetFolder.h"
 #include "platform/engine/Log.h"
+#include "platform/serializer/AssetLoaders.h"
+#include "platform/serializer/Resources.h"
 
 #include <nlohmann/json.hpp>
 
 #include <atomic>
-#include <map>
-#include <mutex>
+#include <fstream>
+#include <sstream>
 
 namespace Engine {
 
@@ -72,25 +73,22 @@ std::shared_ptr<Material> Material::Parse(std::string name, std::string_view tex
 }
 
 std::shared_ptr<Material> Material::Load(std::string_view resourcePath) {
-    static std::mutex guard;
-    static std::map<std::string, std::shared_ptr<Material>, std::less<>> cache;
-    std::lock_guard lock(guard);
-    if (auto found = cache.find(resourcePath); found != cache.end()) return found->second;
-    const auto file = AssetFolder::Resolve(resourcePath, ".json");
-    if (!file) {
-        Log::Error("Material \"" + std::string(resourcePath) + "\" was not found in the resource folder");
-        return nullptr;
-    }
-    const auto text = AssetFolder::ReadText(*file);
-    std::string error;
-    auto material = text ? Parse(std::string(resourcePath), *text, error) : nullptr;
-    if (!material) {
-        Log::Error("Material \"" + std::string(resourcePath) + "\" is refused: " + (text ? error : "unreadable"));
-        return nullptr;
-    }
-    cache.emplace(std::string(resourcePath), material);
-    return material;
+    return Resources::Load<Material>(resourcePath);
 }
+
+namespace {
+const bool materialReaderRegistered = AssetLoaders::Register<Material>(
+    {".json"}, [](const std::filesystem::path& file, std::string_view resourcePath, std::string& error) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (!in) {
+            error = "the file cannot be read";
+            return std::shared_ptr<Asset>();
+        }
+        return std::shared_ptr<Asset>(Material::Parse(std::string(resourcePath), text.str(), error));
+    });
+} // namespace
 
 const std::shared_ptr<Material>& Material::Default() {
     static const std::shared_ptr<Material> material = std::make_shared<Material>("Default");

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/engine/Color.h"
+#include "platform/serializer/Asset.h"
 
 #include <cstdint>
 #include <memory>
@@ -10,7 +11,7 @@ namespace Engine {
 
 /// How a surface looks: a colour, an optional texture, lit or unlit, and whether it is drawn in greyscale.
 /// Shared by every renderer that holds it, so a change shows on all of them from the next frame.
-class Material {
+class Material final : public Asset {
 public:
     explicit Material(std::string name = "Material");
 
@@ -31,8 +32,8 @@ public:
     /// The shared greyscale copy of this material, made once.
     std::shared_ptr<Material> GreyscaleVariant() const;
 
-    /// A material file from the resource folder ("Materials/Grass" reads Materials/Grass.json), loaded once and
-    /// shared. Missing or bad files give nullptr and an error line.
+    /// A material file from the resource folder ("Materials/Grass" reads Materials/Grass.json) through the
+    /// resource cache, so every loader of the path shares it. Missing or bad files give nullptr and an error line.
     static std::shared_ptr<Material> Load(std::string_view resourcePath);
     /// Material-file text: {"color": [r, g, b, a], "texture": "Textures/Sand", "lit": true, "greyscale": false},
     /// every key optional. Bad text gives nullptr with the reason in `error`.

@@ -1,12 +1,15 @@
 #include "platform/engine/Mesh.h"
 
-#include "platform/engine/AssetFolder.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Quaternion.h"
+#include "platform/serializer/AssetLoaders.h"
+#include "platform/serializer/Resources.h"
 
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <fstream>
+#include <sstream>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -152,7 +155,9 @@ std::shared_ptr<const Mesh> MakePrimitive(PrimitiveShape shape) {
         break;
     }
     }
-    return std::make_shared<const Mesh>(std::move(name), std::move(b.Vertices), std::move(b.Indices));
+    auto mesh = std::make_shared<Mesh>(name, std::move(b.Vertices), std::move(b.Indices));
+    mesh->SetPath(name);
+    return mesh;
 }
 
 bool ReadVector(const nlohmann::json& node, const char* key, Vector3& out, std::string& error) {
@@ -200,7 +205,7 @@ std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveShape shape) {
     return slot;
 }
 
-std::shared_ptr<const Mesh> Mesh::Parse(std::string name, std::string_view text, std::string& error) {
+std::shared_ptr<Mesh> Mesh::Parse(std::string name, std::string_view text, std::string& error) {
     nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         error = "not a JSON object";
@@ -253,29 +258,26 @@ std::shared_ptr<const Mesh> Mesh::Parse(std::string name, std::string_view text,
         }
         for (uint32_t i : source->Indices()) indices.push_back(base + i);
     }
-    return std::make_shared<const Mesh>(std::move(name), std::move(vertices), std::move(indices));
+    return std::make_shared<Mesh>(std::move(name), std::move(vertices), std::move(indices));
 }
 
 std::shared_ptr<const Mesh> Mesh::Load(std::string_view resourcePath) {
     if (auto shape = ParseShape(resourcePath)) return Primitive(*shape);
-    static std::mutex guard;
-    static std::map<std::string, std::shared_ptr<const Mesh>, std::less<>> cache;
-    std::lock_guard lock(guard);
-    if (auto found = cache.find(resourcePath); found != cache.end()) return found->second;
-    const auto file = AssetFolder::Resolve(resourcePath, ".json");
-    if (!file) {
-        Log::Error("Mesh \"" + std::string(resourcePath) + "\" was not found in the resource folder");
-        return nullptr;
-    }
-    const auto text = AssetFolder::ReadText(*file);
-    std::string error;
-    auto mesh = text ? Parse(std::string(resourcePath), *text, error) : nullptr;
-    if (!mesh) {
-        Log::Error("Mesh \"" + std::string(resourcePath) + "\" is refused: " + (text ? error : "unreadable"));
-        return nullptr;
-    }
-    cache.emplace(std::string(resourcePath), mesh);
-    return mesh;
+    return Resources::Load<Mesh>(resourcePath);
 }
+
+namespace {
+const bool meshReaderRegistered = AssetLoaders::Register<Mesh>(
+    {".json"}, [](const std::filesystem::path& file, std::string_view resourcePath, std::string& error) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (!in) {
+            error = "the file cannot be read";
+            return std::shared_ptr<Asset>();
+        }
+        return std::shared_ptr<Asset>(Mesh::Parse(std::string(resourcePath), text.str(), error));
+    });
+} // namespace
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 #include "platform/engine/Color.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
+#include "platform/serializer/Asset.h"
 
 #include <cstdint>
 #include <memory>
@@ -26,7 +27,8 @@ struct MeshVertex {
 };
 
 /// Triangles to draw, shared read-only by every renderer that uses them. Meshes are made once and never change.
-class Mesh {
+/// A built-in shape's resource path is its shape name ("Box").
+class Mesh final : public Asset {
 public:
     Mesh(std::string name, std::vector<MeshVertex> vertices, std::vector<uint32_t> indices);
 
@@ -44,13 +46,13 @@ public:
     static std::shared_ptr<const Mesh> Primitive(PrimitiveShape shape);
     /// "Box", "Cylinder", ... to a shape.
     static std::optional<PrimitiveShape> ParseShape(std::string_view name);
-    /// A mesh file from the resource folder ("Meshes/House" reads Meshes/House.json), loaded once and cached.
+    /// A mesh file from the resource folder ("Meshes/House" reads Meshes/House.json) through the resource cache.
     /// A built-in shape's name ("Box") gives that shape. Missing or bad files give nullptr and an error line.
     static std::shared_ptr<const Mesh> Load(std::string_view resourcePath);
     /// A composed shape from mesh-file text: {"parts": [{"shape": "Box", "position": [x, y, z],
     /// "rotation": [ex, ey, ez] degrees, "scale": [x, y, z], "color": [r, g, b, a]}, ...]}; every key but
-    /// "shape" is optional. Bad text gives nullopt with the reason in `error`.
-    static std::shared_ptr<const Mesh> Parse(std::string name, std::string_view text, std::string& error);
+    /// "shape" is optional. Bad text gives nullptr with the reason in `error`.
+    static std::shared_ptr<Mesh> Parse(std::string name, std::string_view text, std::string& error);
 
 private:
     std::string _name;

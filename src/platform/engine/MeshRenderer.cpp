@@ -1,9 +1,15 @@
 #include "platform/engine/MeshRenderer.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Reflection.h"
 #include "platform/engine/RenderSystem.h"
 
 namespace Engine {
+
+void MeshRenderer::SetMesh(std::shared_ptr<const Mesh> mesh) {
+    _meshPath = mesh ? mesh->Path() : std::string();
+    _mesh = std::move(mesh);
+}
 
 bool MeshRenderer::SetMesh(std::string_view resourcePath) {
     auto mesh = Mesh::Load(resourcePath);
@@ -20,14 +26,12 @@ const std::shared_ptr<Material>& MeshRenderer::SharedMaterial() const {
 void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     _material = std::move(material);
     _ownMaterial = false;
-    _materialPath.clear();
 }
 
 bool MeshRenderer::SetSharedMaterial(std::string_view resourcePath) {
     auto material = Material::Load(resourcePath);
     if (!material) return false;
     SetSharedMaterial(std::move(material));
-    _materialPath = std::string(resourcePath);
     return true;
 }
 
@@ -40,9 +44,11 @@ const std::shared_ptr<Material>& MeshRenderer::GetMaterial() {
 }
 
 void MeshRenderer::Reflect(FieldVisitor& visitor) {
-    // FIXME: visit "Mesh" (_meshPath) and "Material" (_materialPath) once platform/engine/Reflection.h exists,
-    // reloading the mesh and material after a read.
-    Component::Reflect(visitor);
+    // The mesh is stored by path because built-in shapes have no file; a changed path is loaded after a read.
+    visitor.Field("Mesh", _meshPath);
+    if (_meshPath.empty()) _mesh.reset();
+    else if (!_mesh || _mesh->Path() != _meshPath) _mesh = Mesh::Load(_meshPath);
+    visitor.Field("Material", _material);
 }
 
 void MeshRenderer::OnEnable() { gameObject()->GetScene().Service<RenderSystem>().Add(this); }

@@ -15,7 +15,7 @@ public:
     MeshRenderer() = default;
 
     const std::shared_ptr<const Mesh>& GetMesh() const { return _mesh; }
-    void SetMesh(std::shared_ptr<const Mesh> mesh) { _mesh = std::move(mesh); }
+    void SetMesh(std::shared_ptr<const Mesh> mesh);
     /// Loads the mesh by resource path or built-in shape name ("Box", "Meshes/House"); false when missing.
     bool SetMesh(std::string_view resourcePath);
 
@@ -28,9 +28,8 @@ public:
     /// renderer (and takes it out of the shared batch).
     const std::shared_ptr<Material>& GetMaterial();
 
-    /// The resource paths the mesh and material came from, as stored in files; empty when set in code.
+    /// The mesh's resource path or shape name, as stored in files; empty for a mesh made in code.
     const std::string& MeshPath() const { return _meshPath; }
-    const std::string& MaterialPath() const { return _materialPath; }
 
     void Reflect(FieldVisitor& visitor) override;
 
@@ -43,7 +42,6 @@ private:
     std::shared_ptr<Material> _material;
     bool _ownMaterial = false;
     std::string _meshPath;
-    std::string _materialPath;
 };
 
 } // namespace Engine

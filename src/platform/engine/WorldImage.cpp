@@ -1,13 +1,16 @@
 #include "platform/engine/WorldImage.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Reflection.h"
 #include "platform/engine/RenderSystem.h"
 
 namespace Engine {
 
 void WorldImage::Reflect(FieldVisitor& visitor) {
-    // FIXME: visit TexturePath, Tint, Size and FaceCamera once platform/engine/Reflection.h exists.
-    Component::Reflect(visitor);
+    visitor.Field("TexturePath", TexturePath);
+    visitor.Field("Tint", Tint);
+    visitor.Field("Size", Size);
+    visitor.Field("FaceCamera", FaceCamera);
 }
 
 void WorldImage::OnEnable() { gameObject()->GetScene().Service<RenderSystem>().Add(this); }

@@ -1,13 +1,16 @@
 #include "platform/engine/WorldText.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Reflection.h"
 #include "platform/engine/RenderSystem.h"
 
 namespace Engine {
 
 void WorldText::Reflect(FieldVisitor& visitor) {
-    // FIXME: visit Text, TextColor, LineHeight and FaceCamera once platform/engine/Reflection.h exists.
-    Component::Reflect(visitor);
+    visitor.Field("Text", Text);
+    visitor.Field("TextColor", TextColor);
+    visitor.Field("LineHeight", LineHeight);
+    visitor.Field("FaceCamera", FaceCamera);
 }
 
 void WorldText::OnEnable() { gameObject()->GetScene().Service<RenderSystem>().Add(this); }

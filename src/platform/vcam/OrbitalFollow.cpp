@@ -2,6 +2,7 @@
 
 #include "platform/engine/Math.h"
 #include "platform/engine/Quaternion.h"
+#include "platform/engine/Reflection.h"
 
 namespace Engine {
 
@@ -12,15 +13,21 @@ float RigAxis::Clamped() const {
     return Mathf::Clamp(Value, low, high);
 }
 
+void RigAxis::Reflect(FieldVisitor& visitor) {
+    visitor.Field("Value", Value);
+    visitor.Field("Range", Range);
+    visitor.Field("Wrap", Wrap);
+}
+
 void OrbitalFollow::PoseFor(Vector3 targetPosition, Vector3& position, Quaternion& rotation) const {
     rotation = Quaternion::Euler(VerticalAxis.Clamped(), HorizontalAxis.Clamped(), 0.0f);
     position = targetPosition + rotation * Vector3(0, 0, -Radius);
 }
 
 void OrbitalFollow::Reflect(FieldVisitor& visitor) {
-    // FIXME: visit HorizontalAxis, VerticalAxis (value, range, wrap) and Radius once
-    // platform/engine/Reflection.h exists.
-    Component::Reflect(visitor);
+    visitor.Field("HorizontalAxis", HorizontalAxis);
+    visitor.Field("VerticalAxis", VerticalAxis);
+    visitor.Field("Radius", Radius);
 }
 
 } // namespace Engine

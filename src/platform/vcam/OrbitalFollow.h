@@ -16,6 +16,7 @@ struct RigAxis {
 
     /// Value held to the range: clamped, or wrapped for a wrapping axis.
     float Clamped() const;
+    void Reflect(FieldVisitor& visitor);
 };
 
 /// Places its object's VirtualCamera on a sphere round the follow target: turned by HorizontalAxis degrees about

@@ -1,10 +1,19 @@
 #include "platform/vcam/VirtualCamera.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Reflection.h"
 #include "platform/vcam/CameraBrain.h"
 #include "platform/vcam/OrbitalFollow.h"
 
 namespace Engine {
+
+void LensSettings::Reflect(FieldVisitor& visitor) {
+    visitor.Field("Orthographic", Orthographic);
+    visitor.Field("OrthographicSize", OrthographicSize);
+    visitor.Field("FieldOfView", FieldOfView);
+    visitor.Field("NearClipPlane", NearClipPlane);
+    visitor.Field("FarClipPlane", FarClipPlane);
+}
 
 bool VirtualCamera::IsLive() const {
     const auto* brain = gameObject()->GetScene().FindService<CameraBrain>();
@@ -25,8 +34,10 @@ void VirtualCamera::UpdatePose() {
 }
 
 void VirtualCamera::Reflect(FieldVisitor& visitor) {
-    // FIXME: visit Priority, the Lens fields, Follow and FollowOffset once platform/engine/Reflection.h exists.
-    Component::Reflect(visitor);
+    visitor.Field("Priority", Priority);
+    visitor.Field("Lens", Lens);
+    visitor.Field("Follow", Follow);
+    visitor.Field("FollowOffset", FollowOffset);
 }
 
 void VirtualCamera::OnEnable() { gameObject()->GetScene().Service<CameraBrain>().Add(this); }

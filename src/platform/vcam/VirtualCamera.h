@@ -15,6 +15,8 @@ struct LensSettings {
     float FieldOfView = 60.0f;
     float NearClipPlane = 0.3f;
     float FarClipPlane = 1000.0f;
+
+    void Reflect(FieldVisitor& visitor);
 };
 
 /// A camera rig: a pose and a lens that the main camera takes in late update while the rig is the active one

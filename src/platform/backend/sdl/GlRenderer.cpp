@@ -1,7 +1,7 @@
 #include "platform/backend/sdl/GlRenderer.h"
 
-#include "platform/engine/AssetFolder.h"
 #include "platform/engine/Log.h"
+#include "platform/serializer/Resources.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
@@ -259,7 +259,7 @@ unsigned GlRenderer::TextureFor(const std::string& resourcePath) {
     auto found = _textures.find(resourcePath);
     if (found != _textures.end()) return found->second;
     unsigned texture = _whiteTexture;
-    const auto file = AssetFolder::Resolve(resourcePath, ".png");
+    const auto file = Resources::Resolve(resourcePath, ".png").File;
     int width = 0, height = 0, channels = 0;
     uint8_t* pixels = file ? stbi_load(file->string().c_str(), &width, &height, &channels, 4) : nullptr;
     if (pixels) {
