@@ -96,14 +96,40 @@ void EventBus::Raise(std::string_view name, Vector2 value) {
     Dispatch(name, EventArgument::Vector2, payload);
 }
 
-void EventBus::Dispatch(std::string_view name, EventArgument kind, const Payload& payload) {
+inline EventBus::HandlerList* EventBus::FindList(std::string_view name) {
+    // The same name is usually raised again and again; comparing it with the last one is cheaper than hashing.
+    // Lists are never erased and the map is node based, so the remembered pointer stays valid.
+    if (_lastList && name == _lastName) return _lastList;
     auto found = _lists.find(name);
-    if (found == _lists.end()) return;
-    // The map is node based, so this reference survives names added by nested raises and registrations.
-    HandlerList& list = found->second;
+    if (found == _lists.end()) return nullptr;
+    _lastName.assign(name);
+    _lastList = &found->second;
+    return _lastList;
+}
+
+// The reports are kept out of line so the raise itself stays small; they run only when something is wrong.
+[[gnu::noinline, gnu::cold]] void EventBus::ReportWrongArgument(std::string_view name, EventArgument raised,
+                                                               EventArgument expected) {
+    Log::Error("Event '" + std::string(name) + "' raised with " + ToString(raised) + " but its handlers take " +
+               ToString(expected) + "; nothing was called");
+}
+
+[[gnu::noinline, gnu::cold]] void EventBus::ReportFailure(std::string_view name) {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        Log::Error("A handler of event '" + std::string(name) + "' failed: " + error.what());
+    } catch (...) {
+        Log::Error("A handler of event '" + std::string(name) + "' failed with an unknown exception");
+    }
+}
+
+void EventBus::Dispatch(std::string_view name, EventArgument kind, const Payload& payload) {
+    HandlerList* found = FindList(name);
+    if (!found) return;
+    HandlerList& list = *found;
     if (list.Kind != kind) {
-        Log::Error("Event '" + std::string(name) + "' raised with " + ToString(kind) + " but its handlers take " +
-                   ToString(list.Kind) + "; nothing was called");
+        ReportWrongArgument(name, kind, list.Kind);
         return;
     }
     ++list.Raising;
@@ -119,10 +145,8 @@ void EventBus::Dispatch(std::string_view name, EventArgument kind, const Payload
         }
         try {
             handler.Invoke(handler, payload);
-        } catch (const std::exception& error) {
-            Log::Error("A handler of event '" + std::string(name) + "' failed: " + error.what());
         } catch (...) {
-            Log::Error("A handler of event '" + std::string(name) + "' failed with an unknown exception");
+            ReportFailure(name);
         }
     }
     if (--list.Raising == 0 && list.NeedsCompaction) Compact(list);

@@ -176,10 +176,16 @@ private:
     void Add(std::string_view name, Handler handler);
     void Remove(std::string_view name, const Key& key);
     bool Contains(std::string_view name, const Key& key) const;
+    HandlerList* FindList(std::string_view name);
+    static void ReportWrongArgument(std::string_view name, EventArgument raised, EventArgument expected);
+    /// Logs the exception being handled.
+    static void ReportFailure(std::string_view name);
     void Dispatch(std::string_view name, EventArgument kind, const Payload& payload);
     static void Compact(HandlerList& list);
 
     std::unordered_map<std::string, HandlerList, NameHash, std::equal_to<>> _lists;
+    std::string _lastName;
+    HandlerList* _lastList = nullptr;
 };
 
 } // namespace Engine

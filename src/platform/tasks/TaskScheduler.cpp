@@ -13,7 +13,17 @@ TaskScheduler::TaskScheduler(Scene& scene) : _scene(scene) {
     _scene.Service<MainThread>();
 }
 
+namespace {
+// Every wait asks for the current scene's scheduler; remembering the last answer spares a service lookup per wait.
+Scene* cachedScene = nullptr;
+TaskScheduler* cachedScheduler = nullptr;
+} // namespace
+
 TaskScheduler::~TaskScheduler() {
+    if (cachedScheduler == this) {
+        cachedScene = nullptr;
+        cachedScheduler = nullptr;
+    }
     _scene.RemoveHook(_hook);
     _tearingDown = true;
     // Destroying a frame runs its locals' destructors, which might begin another wait; those are destroyed by
@@ -26,7 +36,11 @@ TaskScheduler::~TaskScheduler() {
 TaskScheduler& TaskScheduler::Current() {
     Scene* scene = Scene::Current();
     assert(scene && "a task wait needs a current scene");
-    return scene->Service<TaskScheduler>();
+    if (scene != cachedScene) {
+        cachedScheduler = &scene->Service<TaskScheduler>();
+        cachedScene = scene;
+    }
+    return *cachedScheduler;
 }
 
 void TaskScheduler::Enqueue(WaitState& state) {
