@@ -16,8 +16,6 @@ namespace Engine {
 ENGINE_REGISTER(CharacterController)
 
 namespace {
-// Boxes closer than this count as touching, not overlapping, so a character resting on the ground is free to walk.
-constexpr float contactSlack = 1e-4f;
 // Halving the step this many times leaves the character within a millionth of the step from the contact point.
 constexpr int contactSearchSteps = 20;
 } // namespace
@@ -26,6 +24,7 @@ void CharacterController::Reflect(FieldVisitor& visitor) {
     visitor.Field("center", Center);
     visitor.Field("radius", Radius);
     visitor.Field("height", Height);
+    visitor.Field("skinWidth", SkinWidth);
 }
 
 CollisionFlags CharacterController::Move(Vector3 motion) {
@@ -62,18 +61,21 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
         const WorldBox whole = swept(step, 1.0f);
         std::vector<const WorldBox*> blockers;
         for (const WorldBox& solid : solids)
-            if (BoxesOverlap(whole, solid, contactSlack) && !BoxesOverlap(start, solid, contactSlack))
+            if (BoxesOverlap(whole, solid, 0) && !BoxesOverlap(start, solid, 0))
                 blockers.push_back(&solid);
         if (blockers.empty()) {
             position = position + step;
             continue;
         }
+        // The search stops a skin short of the contact, so a character resting on a floor never sinks into it
+        // through rounding and stays free to walk over it.
+        const float skin = std::max(SkinWidth, 0.0f);
         float free = 0, blocked = 1;
         for (int search = 0; search < contactSearchSteps; ++search) {
             const float middle = (free + blocked) * 0.5f;
             const WorldBox body = swept(step, middle);
             const bool hits = std::any_of(blockers.begin(), blockers.end(),
-                                          [&](const WorldBox* box) { return BoxesOverlap(body, *box, contactSlack); });
+                                          [&](const WorldBox* box) { return BoxesOverlap(body, *box, -skin); });
             (hits ? blocked : free) = middle;
         }
         position = position + step * free;

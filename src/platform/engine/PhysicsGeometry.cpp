@@ -121,7 +121,7 @@ bool SphereTouches(const WorldBox& box, Vector3 center, float radius) {
 bool BoxesOverlap(const WorldBox& a, const WorldBox& b, float slack) {
     if (!a.Valid || !b.Valid) return false;
     const Vector3 between = b.Center - a.Center;
-    if (between.Magnitude() >= a.BoundingRadius + b.BoundingRadius) return false;
+    if (between.Magnitude() >= a.BoundingRadius + b.BoundingRadius - slack) return false;
     auto separates = [&](Vector3 axis) {
         const float length = axis.Magnitude();
         if (length < 1e-6f) return false;

@@ -41,6 +41,7 @@ std::optional<BoxEntry> IntersectRay(const WorldBox& box, Vector3 origin, Vector
 /// True when the sphere and the box share a point (touching counts). Exact for boxes whose edges stay square.
 bool SphereTouches(const WorldBox& box, Vector3 center, float radius);
 /// True when the two boxes overlap by more than `slack` along every separating direction; touching boxes do not.
+/// A negative slack also counts boxes closer than -slack as overlapping.
 bool BoxesOverlap(const WorldBox& a, const WorldBox& b, float slack);
 
 } // namespace Engine
