@@ -1,6 +1,20 @@
 #include "core/SceneEtcManager.h"
 
+#include "core/EventManager.h"
+#include "platform/events/EventBus.h"
+
 namespace Tarvik {
+
+void SceneEtcManager::Awake() {
+    MonoSingleton::Awake();
+    if (!KeptByWake()) return;
+    Engine::EventBus::Current().Register(EventManager::AfterCreateMap, this, &SceneEtcManager::OnAwake);
+}
+
+void SceneEtcManager::OnAwake() {
+    // A scene without the plane is reported when it is loaded; here it simply has nothing to hide.
+    if (EmptyPlane) EmptyPlane->SetActive(false);
+}
 
 } // namespace Tarvik
 

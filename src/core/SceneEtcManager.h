@@ -3,9 +3,18 @@
 
 namespace Tarvik {
 
-/// Hides a scene object each time an island has been built.
+/// Hides a placeholder object of the scene each time an island has been built.
 class SceneEtcManager : public MonoSingleton<SceneEtcManager> {
     ENGINE_COMPONENT(SceneEtcManager, "Tarvik.SceneEtcManager")
+public:
+    /// Set in the editor; hidden on every "AfterCreateMap".
+    Engine::Ref<Engine::GameObject> EmptyPlane;
+
+    /// Handler of "AfterCreateMap": hides EmptyPlane.
+    void OnAwake();
+
+protected:
+    void Awake() override;
 };
 
 } // namespace Tarvik

@@ -1,0 +1,3 @@
+#include "tree/TreeNavigator.h"
+
+ENGINE_REGISTER(HierarchicalData::Implementations::TreeNavigator)
