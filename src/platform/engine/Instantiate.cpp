@@ -48,9 +48,10 @@ GameObject* CopyTree(const GameObject* original, Scene& target, Transform* paren
     return copy;
 }
 
-std::size_t CountSubtree(const GameObject* root) {
-    std::size_t count = 1;
-    for (const Transform* child : root->transform()->Children()) count += CountSubtree(child->gameObject());
+// Objects, transforms and components of a subtree: the number of entries the remap table will hold.
+std::size_t CountRemapEntries(const GameObject* root) {
+    std::size_t count = 2 + root->Components().size();
+    for (const Transform* child : root->transform()->Children()) count += CountRemapEntries(child->gameObject());
     return count;
 }
 
@@ -78,7 +79,7 @@ GameObject* Instantiate(const GameObject* original, const InstantiateParams& par
     original->transform()->WorldPose(worldPosition, worldRotation, worldScale);
 
     RefRemap remap;
-    remap.reserve(CountSubtree(original) * 4);
+    remap.reserve(CountRemapEntries(original));
     std::vector<ComponentPair> components;
     GameObject* copy = CopyTree(original, *target, parent, remap, components);
     for (const ComponentPair& pair : components) CopyFields(*pair.Original, *pair.Copy, remap);
