@@ -97,6 +97,8 @@ const RenderList& RenderSystem::Build() {
             batch.MeshData = mesh;
             batch.MaterialData = material;
             batch.Transparent = material->MainColor.a < 0.999f;
+            // Last frame's count is this frame's best guess, which spares the growth of big batches.
+            if (auto previous = _lastCounts.find(key); previous != _lastCounts.end()) batch.Models.reserve(previous->second);
             _list.Batches.push_back(std::move(batch));
         }
         Vector3 position, scale;
@@ -104,6 +106,8 @@ const RenderList& RenderSystem::Build() {
         renderer->transform()->WorldPose(position, rotation, scale);
         _list.Batches[slot->second].Models.push_back(Matrix4x4::TRS(position, rotation, scale));
     }
+    _lastCounts.clear();
+    for (const auto& [key, index] : _batchIndex) _lastCounts.emplace(key, _list.Batches[index].Models.size());
     std::stable_sort(_list.Batches.begin(), _list.Batches.end(), [](const DrawBatch& a, const DrawBatch& b) {
         if (a.Transparent != b.Transparent) return !a.Transparent;
         if (a.MaterialData->Id() != b.MaterialData->Id()) return a.MaterialData->Id() < b.MaterialData->Id();

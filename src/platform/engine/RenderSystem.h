@@ -69,6 +69,7 @@ private:
     std::vector<WorldText*> _texts;
     std::vector<WorldImage*> _images;
     std::unordered_map<uint64_t, size_t> _batchIndex;
+    std::unordered_map<uint64_t, size_t> _lastCounts;
 };
 
 } // namespace Engine

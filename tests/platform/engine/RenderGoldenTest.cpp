@@ -1,0 +1,142 @@
+#include "platform/backend/headless/HeadlessRunner.h"
+#include "platform/backend/sdl/OffscreenRenderer.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Light.h"
+#include "platform/engine/MeshRenderer.h"
+#include "platform/engine/RenderSystem.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/WorldImage.h"
+#include "platform/engine/WorldText.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+using namespace Engine;
+
+namespace {
+constexpr int Width = 180;
+constexpr int Height = 320;
+
+std::filesystem::path GoldenFile() {
+    return std::filesystem::path(__FILE__).parent_path() / "golden" / "ReferenceScene.png";
+}
+
+// Three lit boxes on a ground, a blue unlit box partly hidden behind one of them, a price text on its
+// backdrop above the scene and a white canvas image partly hidden behind a box: lighting, depth, and world
+// canvases that are depth-tested but drawn after the scene.
+void BuildReferenceScene(Scene& scene) {
+    GameObject* cameraObject = scene.CreateGameObject("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->BackgroundColor = {0.55f, 0.75f, 0.95f};
+    camera->FieldOfView = 50;
+    camera->transform()->SetPosition({0, 6, -12});
+    camera->transform()->SetEulerAngles({25, 0, 0});
+
+    GameObject* sun = scene.CreateGameObject("Sun");
+    sun->transform()->SetEulerAngles({50, 30, 0});
+    sun->AddComponent<Light>();
+
+    auto lit = std::make_shared<Material>("Lit");
+    lit->MainColor = {0.9f, 0.45f, 0.2f};
+    auto ground = std::make_shared<Material>("Ground");
+    ground->MainColor = {0.35f, 0.65f, 0.3f};
+    auto unlit = std::make_shared<Material>("Unlit");
+    unlit->MainColor = {0.1f, 0.2f, 0.9f};
+    unlit->Lit = false;
+
+    auto place = [&](Vector3 at, Vector3 scale, Vector3 euler, PrimitiveShape shape, std::shared_ptr<Material> m) {
+        GameObject* object = scene.CreateGameObject("Shape");
+        object->transform()->SetPosition(at);
+        object->transform()->SetLocalScale(scale);
+        object->transform()->SetEulerAngles(euler);
+        auto* renderer = object->AddComponent<MeshRenderer>();
+        renderer->SetMesh(Mesh::Primitive(shape));
+        renderer->SetSharedMaterial(std::move(m));
+    };
+    place({0, 0, 0}, {2, 1, 2}, {}, PrimitiveShape::Plane, ground);
+    place({-3, 1, 0}, {2, 2, 2}, {0, 30, 0}, PrimitiveShape::Box, lit);
+    place({0, 1, 2}, {2, 2, 2}, {0, 45, 0}, PrimitiveShape::Box, lit);
+    place({3, 0.75f, -1}, {1.5f, 1.5f, 1.5f}, {0, -20, 0}, PrimitiveShape::Box, lit);
+    place({0.5f, 1, 5}, {2, 3, 2}, {}, PrimitiveShape::Box, unlit);
+
+    GameObject* price = scene.CreateGameObject("Price");
+    price->transform()->SetPosition({0, 4, 0});
+    auto* backdrop = price->AddComponent<WorldImage>();
+    backdrop->Size = {5, 1.4f};
+    backdrop->Tint = {0.1f, 0.1f, 0.1f, 0.8f};
+    auto* text = price->AddComponent<WorldText>();
+    text->Text = "51,000";
+    text->LineHeight = 1.1f;
+    text->TextColor = {1, 0.85f, 0.2f};
+
+    GameObject* sign = scene.CreateGameObject("Sign");
+    sign->transform()->SetPosition({3.5f, 1.5f, 1.5f});
+    sign->AddComponent<WorldImage>()->Size = {1.5f, 1.5f};
+}
+
+struct Difference {
+    int Mismatched = 0; ///< pixels with a channel more than the tolerance apart
+    double MeanError = 0; ///< per channel, 0..255
+};
+
+Difference Compare(const PixelImage& a, const PixelImage& b, int tolerance) {
+    Difference d;
+    double total = 0;
+    for (size_t i = 0; i < a.Pixels.size(); i += 4) {
+        int worst = 0;
+        for (size_t c = 0; c < 3; ++c) {
+            const int delta = std::abs(static_cast<int>(a.Pixels[i + c]) - static_cast<int>(b.Pixels[i + c]));
+            worst = std::max(worst, delta);
+            total += delta;
+        }
+        if (worst > tolerance) ++d.Mismatched;
+    }
+    d.MeanError = total / static_cast<double>(a.Pixels.size() / 4 * 3);
+    return d;
+}
+} // namespace
+
+TEST(RenderGoldenTest, ReferenceSceneMatchesItsGoldenImage) {
+    std::string error;
+    auto renderer = OffscreenRenderer::Create(error);
+    if (!renderer) GTEST_SKIP() << "No OpenGL 3.3 context can be made here (" << error << ")";
+
+    Camera::SetScreenSize(Width, Height);
+    Scene scene;
+    ScopedCurrentScene current{scene};
+    BuildReferenceScene(scene);
+    HeadlessRunner runner{scene};
+    runner.StepFrames(1);
+    const PixelImage image = renderer->Render(scene.Service<RenderSystem>().LastList(), Width, Height);
+    Camera::SetScreenSize(540, 960);
+    ASSERT_EQ(image.Width, Width);
+    ASSERT_EQ(image.Height, Height);
+
+    if (std::getenv("TARVIK_UPDATE_GOLDEN")) {
+        ASSERT_TRUE(WritePng(GoldenFile().string(), image));
+        GTEST_SKIP() << "Golden image written to " << GoldenFile().filename() << " with " << renderer->Description();
+    }
+    const auto golden = ReadPng(GoldenFile().string());
+    ASSERT_TRUE(golden) << "The golden image is missing; run with TARVIK_UPDATE_GOLDEN=1 to make it";
+    ASSERT_EQ(golden->Width, Width);
+    ASSERT_EQ(golden->Height, Height);
+
+    // Another GL driver rounds and rasterises edges and glyphs a little differently: a small tolerance per
+    // channel, and a few pixels beyond it along edges, pass.
+    const Difference d = Compare(image, *golden, 24);
+    const int allowed = Width * Height / 200;
+    if (d.Mismatched > allowed || d.MeanError > 2.0) {
+        const auto actual = std::filesystem::temp_directory_path() / "ReferenceScene.actual.png";
+        WritePng(actual.string(), image);
+        ADD_FAILURE() << d.Mismatched << " pixels differ (at most " << allowed << " may), mean error " << d.MeanError
+                      << "; the picture drawn by " << renderer->Description() << " is in " << actual.string();
+    }
+
+    // Checks that hold whatever the driver: the clear colour at the top, the ground at the bottom.
+    EXPECT_NEAR(image.At(Width / 2, 2).b, 0.95f, 0.02f);
+    EXPECT_GT(image.At(Width / 2, Height - 2).g, image.At(Width / 2, Height - 2).r);
+}
