@@ -81,10 +81,13 @@ GameObject* Instantiate(const GameObject* original, const InstantiateParams& par
     RefRemap remap;
     remap.reserve(CountRemapEntries(original));
     std::vector<ComponentPair> components;
-    GameObject* copy = CopyTree(original, *target, parent, remap, components);
+    // The copy is built as a root and parented afterwards: the parent may lie inside the original, whose
+    // children must not change while they are being copied.
+    GameObject* copy = CopyTree(original, *target, nullptr, remap, components);
     for (const ComponentPair& pair : components) CopyFields(*pair.Original, *pair.Copy, remap);
 
     Transform* placed = copy->transform();
+    if (parent) placed->SetParent(parent, Placement::KeepLocal);
     if (!parent) {
         placed->SetLocalPosition(worldPosition);
         placed->SetLocalRotation(worldRotation);

@@ -534,7 +534,7 @@ public:
             entry["type"] = component->GetType().Name;
             if (auto id = _ids.find(component.get()); id != _ids.end()) entry["id"] = id->second;
             if (!component->Enabled()) entry["enabled"] = false;
-            _where = object.Name() + " " + component->GetType().Name;
+            Where = object.Name() + " " + component->GetType().Name;
             json fields = FieldsOf(component.get(), [](void* c, FieldVisitor& v) { static_cast<Component*>(c)->Reflect(v); });
             if (!fields.empty()) entry["fields"] = std::move(fields);
             components.push_back(std::move(entry));
@@ -556,7 +556,7 @@ public:
         return out;
     }
 
-    std::string _where;
+    std::string Where;
 
 private:
     void Collect(const GameObject* object, std::vector<const Engine::Object*>& order) {
@@ -623,7 +623,7 @@ json Writer::Value(void* value, const FieldType& type) {
         if (!target) return nullptr;
         auto id = _ids.find(RefTarget(target));
         if (id == _ids.end()) {
-            Log::Warning("Saving " + _where + ": a reference to '" + TypeTextOf(target) +
+            Log::Warning("Saving " + Where + ": a reference to '" + TypeTextOf(target) +
                          "' outside the saved objects is written as null");
             return nullptr;
         }
@@ -633,7 +633,7 @@ json Writer::Value(void* value, const FieldType& type) {
         const Asset* asset = type.GetAsset(value);
         if (!asset) return nullptr;
         if (asset->Path().empty()) {
-            Log::Warning("Saving " + _where + ": an asset made in code has no path and is written as null");
+            Log::Warning("Saving " + Where + ": an asset made in code has no path and is written as null");
             return nullptr;
         }
         return json{{"asset", asset->Path()}};
@@ -773,7 +773,7 @@ std::shared_ptr<ScriptableAsset> JsonSerializer::LoadDataAsset(const json& docum
 
 json JsonSerializer::SaveDataAsset(const ScriptableAsset& asset) {
     Writer writer(nullptr);
-    writer._where = asset.GetAssetType().Name;
+    writer.Where = asset.GetAssetType().Name;
     auto* mutableAsset = const_cast<ScriptableAsset*>(&asset);
     json out = json{{"type", asset.GetAssetType().Name}};
     json fields = writer.FieldsOf(mutableAsset, [](void* a, FieldVisitor& v) { static_cast<ScriptableAsset*>(a)->Reflect(v); });

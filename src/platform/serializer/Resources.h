@@ -28,7 +28,7 @@ struct ResolvedResource {
 /// symlinks leading out). Everything loaded is cached until ClearCache or SetRoot.
 ///
 /// Templates live as inert objects in a private template scene owned by the cache: they never run a lifecycle
-/// and no find-by-type of a game scene sees them. Instantiate copies them into a game scene.
+/// and no find-by-type of a game scene sees them. Instantiate copies them into a game scene. Main thread only.
 class Resources {
 public:
     /// Changes the resource root and empties the cache (templates handed out before are destroyed).

@@ -127,6 +127,13 @@ TEST_F(InstantiateTest, CopiesALiveObjectAndAComponentHandle) {
     GameObject* live = Instantiate(tower);
     GameObject* second = Instantiate(live);
     EXPECT_EQ(second->GetComponent<Linker>()->Child.Get(), second->transform()->GetChild(0)->gameObject());
+    // A copy placed under its own original copies the original as it was, not itself again.
+    InstantiateParams underItself;
+    underItself.Parent = live->transform();
+    GameObject* nested = Instantiate(live, underItself);
+    EXPECT_EQ(nested->transform()->Parent(), live->transform());
+    EXPECT_EQ(live->transform()->ChildCount(), 2);
+    EXPECT_EQ(nested->transform()->ChildCount(), 1);
     Linker* third = Instantiate(link);
     ASSERT_TRUE(third);
     EXPECT_EQ(third->Self.Get(), third);
