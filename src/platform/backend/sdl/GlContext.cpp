@@ -69,10 +69,14 @@ std::unique_ptr<GlContext> GlContext::Open(const std::string& title, int width, 
 }
 
 std::unique_ptr<GlContext> GlContext::OpenOffscreen(std::string& error) {
-    // Only SDL's hint is set, never the environment, so a window opened later in the same run is unaffected.
-    const char* forced = std::getenv("SDL_VIDEODRIVER");
-    if (!DisplaySet() && !(forced && *forced)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    return Create("offscreen", 16, 16, true, error);
+    // Pictures must not depend on the machine's GPU, so the offscreen driver and Mesa's software renderer are
+    // asked for even when a display is there; a renderer chosen by the caller's environment is kept.
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    auto context = Create("offscreen", 16, 16, true, error);
+    // The hint is only for this context; a window opened after it goes back to the usual driver.
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    return context;
 }
 
 void GlContext::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(_window, &width, &height); }

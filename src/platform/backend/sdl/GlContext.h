@@ -6,8 +6,8 @@ struct SDL_Window;
 
 namespace Engine {
 
-/// An SDL window with a current OpenGL 3.3 core context. A visible, resizable window for the game, or a hidden
-/// one for rendering into images (tests, tools); with no display a hidden context uses SDL's offscreen driver.
+/// An SDL window with a current OpenGL 3.3 core context: a visible, resizable window for the game, or a hidden
+/// one for rendering into images (tests, tools).
 class GlContext {
 public:
     ~GlContext();
@@ -18,7 +18,8 @@ public:
     /// when the failure is that there is no display to open it on.
     static std::unique_ptr<GlContext> Open(const std::string& title, int width, int height, bool hidden,
                                            std::string& error, bool& noDisplay);
-    /// A hidden context for offscreen drawing, choosing SDL's offscreen driver when no display is set.
+    /// A hidden context for offscreen drawing on SDL's offscreen driver with Mesa's software renderer, display or
+    /// not, so that pictures are the same on every machine.
     static std::unique_ptr<GlContext> OpenOffscreen(std::string& error);
 
     SDL_Window* Window() const { return _window; }

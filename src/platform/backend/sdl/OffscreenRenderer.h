@@ -11,8 +11,8 @@ namespace Engine {
 class GlContext;
 class GlRenderer;
 
-/// Draws render lists into pictures with no window on screen (golden-image tests, tools): a hidden GL context,
-/// on SDL's offscreen driver with Mesa's software renderer when there is no display.
+/// Draws render lists into pictures with no window on screen (golden-image tests, tools): a hidden GL context
+/// on SDL's offscreen driver with Mesa's software renderer.
 class OffscreenRenderer {
 public:
     ~OffscreenRenderer();
