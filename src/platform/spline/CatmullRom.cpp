@@ -12,7 +12,10 @@ constexpr float MinSpacing = 1e-4f;
 float Spacing(Vector3 a, Vector3 b, float alpha) {
     const float sqr = (b - a).SqrMagnitude();
     // |b - a|^alpha, from the squared length so the common centripetal case needs no square root first.
-    return alpha == 0.5f ? std::sqrt(std::sqrt(sqr)) : std::pow(sqr, alpha * 0.5f);
+    if (alpha == 0.5f) return std::sqrt(std::sqrt(sqr));
+    // Uniform spacing ignores distances, but coincident points still count as a segment of no length.
+    if (alpha == 0.0f) return sqr > 0.0f ? 1.0f : 0.0f;
+    return std::pow(sqr, alpha * 0.5f);
 }
 
 // The segment as a Hermite curve from p1 to p2: the end tangents carry the non-uniform knot spacing, which
@@ -42,6 +45,18 @@ Vector3 CatmullRomPoint(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float t,
     const float t3 = t2 * t;
     return p1 * (2.0f * t3 - 3.0f * t2 + 1.0f) + m1 * (t3 - 2.0f * t2 + t) + p2 * (-2.0f * t3 + 3.0f * t2) +
            m2 * (t3 - t2);
+}
+
+void CatmullRomPointAndTangent(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float t, float alpha, Vector3& point,
+                               Vector3& tangent) {
+    Vector3 m1, m2;
+    Tangents(p0, p1, p2, p3, alpha, m1, m2);
+    const float t2 = t * t;
+    const float t3 = t2 * t;
+    point = p1 * (2.0f * t3 - 3.0f * t2 + 1.0f) + m1 * (t3 - 2.0f * t2 + t) + p2 * (-2.0f * t3 + 3.0f * t2) +
+            m2 * (t3 - t2);
+    tangent = p1 * (6.0f * t2 - 6.0f * t) + m1 * (3.0f * t2 - 4.0f * t + 1.0f) + p2 * (-6.0f * t2 + 6.0f * t) +
+              m2 * (3.0f * t2 - 2.0f * t);
 }
 
 Vector3 CatmullRomTangent(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float t, float alpha) {

@@ -10,4 +10,8 @@ Vector3 CatmullRomPoint(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float t,
 /// The derivative by t of CatmullRomPoint at t (not normalised; zero on a segment of coincident points).
 Vector3 CatmullRomTangent(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float t, float alpha = 0.5f);
 
+/// Both of the above at once, for the price of one.
+void CatmullRomPointAndTangent(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float t, float alpha, Vector3& point,
+                               Vector3& tangent);
+
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "platform/spline/ControlPoint.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Reflection.h"
 #include "platform/engine/Transform.h"
 #include "platform/spline/Spline.h"
 #include "platform/spline/SplineConnection.h"
@@ -8,6 +9,11 @@
 ENGINE_REGISTER(Engine::ControlPoint)
 
 namespace Engine {
+
+void ControlPoint::Reflect(FieldVisitor& visitor) {
+    visitor.Field("Spline", _spline);
+    visitor.Field("Connection", _connection);
+}
 
 int ControlPoint::Index() const {
     const Spline* spline = GetSpline();

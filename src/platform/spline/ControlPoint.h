@@ -28,6 +28,9 @@ public:
     Vector3 Position() const;
     void SetPosition(Vector3 position);
 
+    /// Spline and Connection.
+    void Reflect(FieldVisitor& visitor) override;
+
 protected:
     void OnDestroy() override;
 

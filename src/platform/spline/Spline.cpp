@@ -44,7 +44,27 @@ std::vector<ControlPoint*> Spline::Points() const {
     return points;
 }
 
-void Spline::Awake() { CollectPoints(); }
+void Spline::Reflect(FieldVisitor& visitor) {
+    visitor.Field("Type", _type);
+    visitor.Field("Closed", _closed);
+    visitor.Field("SamplesPerSegment", _samplesPerSegment);
+    visitor.Field("Points", _points);
+    _samplesPerSegment = std::max(_samplesPerSegment, 1);
+    _dirty = true;
+}
+
+void Spline::Awake() {
+    // A loaded or copied list that does not match the children is rebuilt from them: the children are the truth.
+    const bool matches = std::all_of(_points.begin(), _points.end(), [this](const Ref<ControlPoint>& point) {
+        return point && point->transform()->Parent() == transform();
+    });
+    if (!matches || _points.empty()) {
+        CollectPoints();
+        return;
+    }
+    for (const auto& point : _points) point->_spline = Ref<Spline>(this);
+    _dirty = true;
+}
 
 void Spline::CollectPoints() {
     _points.clear();
@@ -110,14 +130,19 @@ Vector3 Spline::SegmentPoint(int segment, float u) const {
     return CatmullRomPoint(at(segment - 1), at(segment), at(segment + 1), at(segment + 2), u);
 }
 
-Vector3 Spline::SegmentDerivative(int segment, float u) const {
+void Spline::SegmentPointAndDerivative(int segment, float u, Vector3& point, Vector3& derivative) const {
     const int count = static_cast<int>(_baked.size());
     const auto at = [&](int index) {
         index = _closed ? ((index % count) + count) % count : std::clamp(index, 0, count - 1);
         return _baked[static_cast<size_t>(index)];
     };
-    if (_type == SplineType::Linear) return at(segment + 1) - at(segment);
-    return CatmullRomTangent(at(segment - 1), at(segment), at(segment + 1), at(segment + 2), u);
+    if (_type == SplineType::Linear) {
+        point = Vector3::LerpUnclamped(at(segment), at(segment + 1), u);
+        derivative = at(segment + 1) - at(segment);
+        return;
+    }
+    CatmullRomPointAndTangent(at(segment - 1), at(segment), at(segment + 1), at(segment + 2), u, 0.5f, point,
+                              derivative);
 }
 
 void Spline::EnsureBaked() const {
@@ -169,9 +194,11 @@ SplineSample Spline::SampleLocal(float distance) const {
     const int segment = static_cast<int>(low) / samples;
     const float u = (static_cast<float>(static_cast<int>(low) % samples) + share) / static_cast<float>(samples);
 
-    Vector3 tangent = SegmentDerivative(segment, u).Normalized();
+    Vector3 point, derivative;
+    SegmentPointAndDerivative(segment, u, point, derivative);
+    Vector3 tangent = derivative.Normalized();
     if (tangent == Vector3::Zero()) tangent = (SegmentPoint(segment, 1.0f) - SegmentPoint(segment, 0.0f)).Normalized();
-    return {SegmentPoint(segment, u), tangent};
+    return {point, tangent};
 }
 
 SplineSample Spline::Sample(float distance) const {

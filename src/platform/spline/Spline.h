@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Reflection.h"
 #include "platform/engine/Vector3.h"
 
 #include <vector>
@@ -11,6 +12,7 @@ class ControlPoint;
 
 /// How a spline runs between its control points.
 enum class SplineType { Linear, CatmullRom };
+ENGINE_ENUM_NAMES(SplineType, {{SplineType::Linear, "Linear"}, {SplineType::CatmullRom, "CatmullRom"}})
 /// The space a position is given in: the spline object's own, or the world's.
 enum class SplineSpace { Local, World };
 
@@ -53,6 +55,9 @@ public:
     /// Rebuilds the list from the child objects that carry a ControlPoint, in child order (for copies and loads).
     void CollectPoints();
 
+    /// Type, Closed, SamplesPerSegment and Points (the point list; the points themselves are child objects).
+    void Reflect(FieldVisitor& visitor) override;
+
     /// Arc length in the spline's own space.
     float Length() const;
     /// The point at relative position percent (clamped to 0..1), in the spline's own space.
@@ -80,14 +85,13 @@ private:
     void EnsureBaked() const;
     int SegmentCount() const;
     Vector3 SegmentPoint(int segment, float u) const;
-    Vector3 SegmentDerivative(int segment, float u) const;
+    void SegmentPointAndDerivative(int segment, float u, Vector3& point, Vector3& derivative) const;
     int SamplesFor() const;
 
     std::vector<Ref<ControlPoint>> _points;
     SplineType _type = SplineType::CatmullRom;
     bool _closed = false;
     int _samplesPerSegment = 16;
-    // FIXME: the type, closed flag and sample count are stored fields; add Reflect once the field visitor exists.
 
     mutable bool _dirty = true;
     mutable std::vector<Vector3> _baked;     // point positions at the last bake

@@ -1,6 +1,7 @@
 #include "platform/spline/SplineConnection.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Reflection.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
 #include "platform/spline/ControlPoint.h"
@@ -23,6 +24,12 @@ SplineConnection* SplineConnection::Connect(const std::vector<ControlPoint*>& po
     connection->SyncRotation = syncRotation;
     for (ControlPoint* point : points) connection->Add(point);
     return connection;
+}
+
+void SplineConnection::Reflect(FieldVisitor& visitor) {
+    visitor.Field("SyncPosition", SyncPosition);
+    visitor.Field("SyncRotation", SyncRotation);
+    visitor.Field("Points", _points);
 }
 
 std::vector<ControlPoint*> SplineConnection::Points() const {

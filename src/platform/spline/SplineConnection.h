@@ -32,6 +32,8 @@ public:
     void Sync(ControlPoint* moved);
     /// "Connection(CP3 of Road, CP0 of Lane)": the joined points and their splines' object names.
     std::string ToString() const;
+    /// SyncPosition, SyncRotation and Points.
+    void Reflect(FieldVisitor& visitor) override;
 
 protected:
     void OnDestroy() override;

@@ -15,6 +15,20 @@ ENGINE_REGISTER(Engine::SplineController)
 
 namespace Engine {
 
+void SplineController::Reflect(FieldVisitor& visitor) {
+    visitor.Field("Spline", _spline);
+    visitor.Field("Speed", Speed);
+    visitor.Field("EndMode", EndMode);
+    visitor.Field("StartPercent", StartPercent);
+    visitor.Field("OrientToPath", OrientToPath);
+    visitor.Field("Selector", Selector);
+}
+
+void SplineController::Start() {
+    // A spline that came with the stored fields starts where SetSpline would start it.
+    if (_distance == 0.0f && _direction == 1) SetSpline(GetSpline());
+}
+
 void SplineController::SetSpline(Spline* spline) {
     _spline = Ref<Spline>(spline);
     _direction = 1;

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Reflection.h"
 
 #include <functional>
 
@@ -11,6 +12,8 @@ class Spline;
 
 /// What a controller does at an end of its spline: stay there, wrap round to the other end, or turn back.
 enum class SplineEndMode { Stop, Loop, PingPong };
+ENGINE_ENUM_NAMES(SplineEndMode, {{SplineEndMode::Stop, "Stop"}, {SplineEndMode::Loop, "Loop"},
+                                  {SplineEndMode::PingPong, "PingPong"}})
 
 /// Moves its object along a spline at Speed units of arc length per second of game time, each frame in its
 /// Update (a disabled controller does not move). The object's world position is the spline's world point at
@@ -28,8 +31,6 @@ public:
     Ref<ConnectedPointSelector> Selector;
     /// Runs when an end is reached: once per arrival for Stop, at every wrap for Loop, at every turn for PingPong.
     std::function<void(SplineController&)> OnEndReached;
-    // FIXME: Speed, EndMode, StartPercent, OrientToPath and the spline are stored fields; add Reflect once the
-    // field visitor exists.
 
     Spline* GetSpline() const { return _spline.Get(); }
     /// Follows spline from StartPercent, moving forward; nullptr stops following.
@@ -43,12 +44,16 @@ public:
     /// +1 while moving toward the end, -1 after a ping-pong turn.
     int Direction() const { return _direction; }
 
+    /// Spline, Speed, EndMode, StartPercent, OrientToPath and Selector; a loaded spline starts at StartPercent.
+    void Reflect(FieldVisitor& visitor) override;
+
     /// Moves by seconds of travel and places the object; Update calls it with Time::DeltaTime().
     void Advance(float seconds);
     /// Puts the object at the current distance without moving on.
     void Place();
 
 protected:
+    void Start() override;
     void Update() override;
 
 private:

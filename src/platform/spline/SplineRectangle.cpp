@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Reflection.h"
 #include "platform/spline/Spline.h"
 
 #include <cmath>
@@ -18,7 +19,16 @@ float CheckedSize(float value, const char* field) {
 }
 } // namespace
 
-void SplineRectangle::Awake() { Rebuild(); }
+void SplineRectangle::Reflect(FieldVisitor& visitor) {
+    visitor.Field("Width", _width);
+    visitor.Field("Height", _height);
+}
+
+void SplineRectangle::Awake() {
+    _width = CheckedSize(_width, "Width");
+    _height = CheckedSize(_height, "Height");
+    Rebuild();
+}
 
 Spline* SplineRectangle::GetSpline() {
     Spline* spline = GetComponent<Spline>();

@@ -21,6 +21,8 @@ public:
     void Rebuild();
     /// The spline it shapes (made on first use).
     Spline* GetSpline();
+    /// Width and Height; the spline is rebuilt when the component wakes.
+    void Reflect(FieldVisitor& visitor) override;
 
 protected:
     void Awake() override;
@@ -28,7 +30,6 @@ protected:
 private:
     float _width = 10.0f;
     float _height = 10.0f;
-    // FIXME: Width and Height are stored fields; add Reflect once the field visitor exists.
 };
 
 } // namespace Engine

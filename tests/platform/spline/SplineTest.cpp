@@ -2,6 +2,7 @@
 
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Instantiate.h"
 #include "platform/engine/Time.h"
 #include "platform/spline/ControlPoint.h"
 #include "platform/spline/SplineConnection.h"
@@ -150,6 +151,23 @@ TEST_F(SplineTest, ConnectedPointsFollowEachOther) {
     EXPECT_EQ(joint->Points().size(), 1u);
     EXPECT_EQ(lane->PointCount(), 1);
     EXPECT_EQ(lane->Length(), 0.0f);
+}
+
+TEST_F(SplineTest, ACopyFollowsItsOwnPoints) {
+    Spline* original = Make(SplineType::Linear, true);
+    original->SetSamplesPerSegment(5);
+    original->AddPoints({{0, 0, 0}, {2, 0, 0}, {2, 0, 2}});
+    Spline* copy = Instantiate(original, {});
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(copy->PointCount(), 3);
+    EXPECT_TRUE(copy->Closed());
+    EXPECT_EQ(copy->Type(), SplineType::Linear);
+    EXPECT_EQ(copy->SamplesPerSegment(), 5);
+    EXPECT_EQ(copy->GetPoint(2)->GetSpline(), copy);
+    EXPECT_EQ(copy->GetPoint(2)->transform()->Parent(), copy->transform());
+
+    original->GetPoint(1)->SetLocalPosition({5, 0, 0});
+    EXPECT_FLOAT_EQ(copy->Length(), 4.0f + std::sqrt(8.0f));
 }
 
 } // namespace
