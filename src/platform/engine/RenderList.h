@@ -43,7 +43,8 @@ struct BillboardItem {
 struct OverlayItem {
     enum class Kind { Quad, Text };
     Kind What = Kind::Quad;
-    /// Pixels, origin at the bottom left: the quad, or the text's baseline start and line height.
+    /// Pixels, origin at the bottom left: the quad; for a text, the bottom left of its line and the line's
+    /// height (the width follows the letters).
     float X = 0, Y = 0, Width = 0, Height = 0;
     Color Tint = Color::White();
     /// The quad's picture: a resource PNG, or pixels made by the caller, or neither for a plain colour.
