@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/engine/Random.h"
+#include "platform/spline/Spline.h"
+
+namespace Tarvik {
+
+/// Helpers over splines.
+class BendraTools {
+public:
+    /// The point at a random relative position (both ends possible) of the spline, in its own local space.
+    static Engine::Vector3 GetRandomPosFromSpline(const Engine::Spline* bendraSpline) {
+        return bendraSpline->EvaluateLocal(Engine::Random::Range(0.0f, 1.0f));
+    }
+};
+
+} // namespace Tarvik

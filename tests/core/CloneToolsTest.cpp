@@ -1,0 +1,89 @@
+#include "core/BendraTools.h"
+#include "core/CloneTools.h"
+#include "core/EnumTools.h"
+#include "core/SfxEnum.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/serializer/Resources.h"
+#include "platform/spline/Spline.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace Engine;
+using namespace Tarvik;
+
+namespace {
+void ExpectNear(Vector3 a, Vector3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4f);
+    EXPECT_NEAR(a.y, b.y, 1e-4f);
+    EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+class CloneToolsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetEcho(false);
+        Resources::SetRoot(TARVIK_TEST_DATA "/core/Resources");
+    }
+    void TearDown() override { Resources::SetRoot(TARVIK_SOURCE_RESOURCES); }
+    Scene scene;
+    ScopedCurrentScene current{scene};
+};
+} // namespace
+
+TEST_F(CloneToolsTest, InstantiateStandsAtTheOriginOrUnderItsParentWithoutRotation) {
+    Transform* alone = CloneTools::Instantiate<Transform>("Things/Crate");
+    ASSERT_NE(alone, nullptr);
+    ExpectNear(alone->Position(), {0, 0, 0});
+    EXPECT_NEAR(alone->EulerAngles().y, 45, 1e-3) << "without a parent the template's rotation stays";
+    EXPECT_TRUE(alone->gameObject()->ActiveInHierarchy());
+    EXPECT_NE(alone->Find("Lid"), nullptr);
+
+    Transform* parent = scene.CreateGameObject("Parent")->transform();
+    parent->SetPosition({10, 0, 0});
+    parent->SetRotation(Quaternion::Euler(0, 90, 0));
+    Transform* child = CloneTools::Instantiate<Transform>("Things/Crate", parent);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->Parent(), parent);
+    ExpectNear(child->Position(), {10, 0, 0});
+    EXPECT_TRUE(child->Rotation() == Quaternion::Identity()) << "world rotation identity under a parent";
+}
+
+TEST_F(CloneToolsTest, InstantiateRandomPicksAmongTheTemplatesAndKeepsLocalValues) {
+    Transform* parent = scene.CreateGameObject("Parent")->transform();
+    parent->SetRotation(Quaternion::Euler(0, 90, 0));
+    Transform* only = CloneTools::InstantiateRandom<Transform>("Single/Only", parent);
+    ASSERT_NE(only, nullptr);
+    EXPECT_EQ(only->gameObject()->Name(), "Only");
+    ExpectNear(only->LocalPosition(), {0, 0, 0});
+    EXPECT_NEAR(only->LocalEulerAngles().y, 30, 1e-3) << "the template's rotation, relative to the parent";
+
+    std::set<std::string> seen;
+    for (int i = 0; i < 40; ++i) seen.insert(CloneTools::InstantiateRandom<Transform>("Things")->gameObject()->Name());
+    EXPECT_EQ(seen, (std::set<std::string>{"Barrel", "Crate"}));
+
+    EXPECT_EQ(CloneTools::InstantiateRandom<Transform>("Nothing/Here"), nullptr);
+    EXPECT_EQ(CloneTools::Instantiate<Transform>("Things/Missing"), nullptr);
+}
+
+TEST(EnumToolsTest, EveryDeclaredValueCanComeUp) {
+    std::set<SfxEnum> seen;
+    for (int i = 0; i < 400; ++i) seen.insert(EnumTools::GetRandomEnumValue<SfxEnum>());
+    EXPECT_EQ(seen.size(), 4u);
+}
+
+TEST(BendraToolsTest, RandomPointsLieOnTheSplineInItsOwnSpace) {
+    Scene scene;
+    auto* spline = scene.CreateWithComponent<Spline>("Path");
+    spline->transform()->SetPosition({100, 0, 0});
+    spline->SetType(SplineType::Linear);
+    spline->AddPoints({{0, 0, 0}, {10, 0, 0}});
+    for (int i = 0; i < 50; ++i) {
+        Vector3 p = BendraTools::GetRandomPosFromSpline(spline);
+        EXPECT_GE(p.x, 0.0f);
+        EXPECT_LE(p.x, 10.0f);
+        EXPECT_EQ(p.z, 0.0f);
+    }
+}
