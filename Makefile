@@ -21,7 +21,7 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	./$(BUILD)/tarvik_bench
+	./$(BUILD)/bench/tarvik_bench
 
 clean:
 	rm -rf $(BUILD)
