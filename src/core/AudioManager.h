@@ -29,6 +29,9 @@ public:
     void StopAllSfx();
 
     void Reflect(Engine::FieldVisitor& visitor) override;
+    void MissingEditorData(std::vector<std::string>& fieldNames) const override {
+        if (SfxAudioSources.empty()) fieldNames.push_back("SfxAudioSources");
+    }
 
 private:
     Engine::AudioSource* AvailableSource() const;

@@ -1,11 +1,13 @@
 #pragma once
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 
 #include <array>
 #include <cassert>
 #include <stdexcept>
+#include <type_traits>
 #include <vector>
 
 namespace Tarvik {
@@ -24,11 +26,15 @@ public:
         return Engine::Random::Range(0, static_cast<int>(std::size(list)));
     }
 
-    /// The element at GenerateIntegerFromLength(list); an empty list is an out-of-range error.
-    template <class List> static auto RandomElement(const List& list) -> decltype(*std::begin(list)) {
+    /// The element at GenerateIntegerFromLength(list). An empty list has none: an error line, and an empty value.
+    template <class List> static auto RandomElement(const List& list) {
+        using Element = std::decay_t<decltype(*std::begin(list))>;
         int index = GenerateIntegerFromLength(list);
-        if (std::size(list) == 0) throw std::out_of_range("GenericTools.RandomElement: empty collection");
-        return *(std::begin(list) + index);
+        if (std::size(list) == 0) {
+            Engine::Log::Error("GenericTools.RandomElement: the list is empty, there is nothing to pick");
+            return Element{};
+        }
+        return Element(*(std::begin(list) + index));
     }
 
     /// True for draws 0 to 49 out of 0 to 99.

@@ -14,6 +14,7 @@ public:
     /// Stores a newly generated identifier, as the editor's reset does. Nothing in the game calls it.
     void SetId();
     void Reset() override { SetId(); }
+    void Reflect(Engine::FieldVisitor& visitor) override;
 };
 
 } // namespace Tarvik

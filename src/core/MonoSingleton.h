@@ -31,6 +31,9 @@ public:
         return m_Instance.Get();
     }
 
+    /// Whether a live instance is recorded now (without searching or making one).
+    static bool HasRecord() { return static_cast<bool>(m_Instance); }
+
 protected:
     /// The common wake routine; managers with a wake routine of their own override it and may skip it.
     void Awake() override {

@@ -1,6 +1,7 @@
 #include "core/SceneEtcManager.h"
 
 #include "core/EventManager.h"
+#include "platform/engine/Reflection.h"
 #include "platform/events/EventBus.h"
 
 namespace Tarvik {
@@ -9,6 +10,11 @@ void SceneEtcManager::Awake() {
     MonoSingleton::Awake();
     if (!KeptByWake()) return;
     Engine::EventBus::Current().Register(EventManager::AfterCreateMap, this, &SceneEtcManager::OnAwake);
+}
+
+void SceneEtcManager::Reflect(Engine::FieldVisitor& visitor) {
+    MonoSingleton::Reflect(visitor);
+    visitor.Field("EmptyPlane", EmptyPlane);
 }
 
 void SceneEtcManager::OnAwake() {

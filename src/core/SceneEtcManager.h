@@ -13,6 +13,11 @@ public:
     /// Handler of "AfterCreateMap": hides EmptyPlane.
     void OnAwake();
 
+    void Reflect(Engine::FieldVisitor& visitor) override;
+    void MissingEditorData(std::vector<std::string>& fieldNames) const override {
+        if (!EmptyPlane) fieldNames.push_back("EmptyPlane");
+    }
+
 protected:
     void Awake() override;
 };

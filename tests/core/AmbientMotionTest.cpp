@@ -92,3 +92,14 @@ TEST_F(AmbientMotionTest, ChildActivatorLeavesGrandchildrenAlone) {
     EXPECT_TRUE(child->ActiveSelf());
     EXPECT_FALSE(grandchild->ActiveSelf());
 }
+
+TEST_F(AmbientMotionTest, EverySoundEffectHasItsClip) {
+    auto* audio = scene.CreateWithComponent<AudioManager>("Audio");
+    auto* source = scene.CreateWithComponent<AudioSource>("Source");
+    audio->SfxAudioSources = {source};
+    for (SfxEnum sfx : {SfxEnum::Click, SfxEnum::Coins, SfxEnum::Dog, SfxEnum::FindLamp}) {
+        source->Stop();
+        audio->PlayOneShotForSfx(sfx);
+        EXPECT_TRUE(source->IsPlaying()) << static_cast<int>(sfx);
+    }
+}

@@ -5,6 +5,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/serializer/Resources.h"
+#include "platform/serializer/SceneLoader.h"
 #include "platform/spline/Spline.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,20 @@ TEST_F(CloneToolsTest, InstantiateRandomPicksAmongTheTemplatesAndKeepsLocalValue
 
     EXPECT_EQ(CloneTools::InstantiateRandom<Transform>("Nothing/Here"), nullptr);
     EXPECT_EQ(CloneTools::Instantiate<Transform>("Things/Missing"), nullptr);
+}
+
+TEST_F(CloneToolsTest, InstantiateRandomMatchesWholeNamesOnly) {
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(CloneTools::InstantiateRandom<Transform>("Maps/Map1")->gameObject()->Name(), "Map1");
+}
+
+TEST_F(CloneToolsTest, MissingEditorDataIsReportedWhenTheSceneLoads) {
+    Log::ClearCapture();
+    ASSERT_TRUE(SceneLoader::Load("Scenes/MissingData", scene).Ok());
+    EXPECT_TRUE(Log::Contains(LogLevel::Error,
+                              "Scenes/MissingData.json: Managers/Etc: Tarvik.SceneEtcManager.EmptyPlane is not set"));
+    EXPECT_TRUE(Log::Contains(LogLevel::Error,
+                              "Scenes/MissingData.json: Managers/Audio: Tarvik.AudioManager.SfxAudioSources is not set"));
 }
 
 TEST(EnumToolsTest, EveryDeclaredValueCanComeUp) {

@@ -1,6 +1,8 @@
 #include "core/PoolTracker.h"
 #include "islands/CurrencyManager.h"
+#include "core/EventManager.h"
 #include "islands/GameManager.h"
+#include "islands/SessionGiftManager.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
@@ -88,6 +90,41 @@ TEST_F(MonoSingletonTest, AManagerAskedForBeforeItsWakeIsFoundAndItsWakeLogsNoth
     EXPECT_EQ(asker->Seen, manager);
     EXPECT_TRUE(manager->WasWoken());
     EXPECT_TRUE(Log::Captured().empty());
+}
+
+namespace {
+// Looks at the records once every quit notice has been given: the disables come after all of them.
+struct RecordProbe : Tarvik::InstanceBehaviour {
+    ENGINE_COMPONENT(RecordProbe, "Test.RecordProbe")
+public:
+    static inline bool EventKept = false, SessionGiftKept = false, GameKept = true, CurrencyKept = true;
+
+protected:
+    void OnDisable() override {
+        EventKept = Tarvik::EventManager::HasRecord();
+        SessionGiftKept = Tarvik::SessionGiftManager::HasRecord();
+        GameKept = Tarvik::GameManager::HasRecord();
+        CurrencyKept = CurrencyManager::HasRecord();
+    }
+};
+} // namespace
+ENGINE_REGISTER(RecordProbe)
+
+TEST_F(MonoSingletonTest, AfterQuitOnlyTheEventAndSessionGiftManagersKeepTheirRecords) {
+    scene.CreateWithComponent<Tarvik::EventManager>("Events");
+    scene.CreateWithComponent<Tarvik::GameManager>("Game");
+    scene.CreateWithComponent<CurrencyManager>("Currency");
+    scene.CreateWithComponent<Tarvik::SessionGiftManager>("Gift");
+    ASSERT_NE(Tarvik::SessionGiftManager::Instance(), nullptr); // found on first use
+    scene.CreateWithComponent<RecordProbe>("Probe");
+    HeadlessRunner runner(scene);
+    runner.Quit();
+    EXPECT_TRUE(RecordProbe::EventKept);
+    EXPECT_TRUE(RecordProbe::SessionGiftKept);
+    EXPECT_FALSE(RecordProbe::GameKept);
+    EXPECT_FALSE(RecordProbe::CurrencyKept);
+    EXPECT_TRUE(Tarvik::EventManager::ApplicationQuit);
+    Tarvik::EventManager::ApplicationQuit = false;
 }
 
 TEST_F(MonoSingletonTest, TheCommonQuitRoutineForgetsTheRecord) {

@@ -2,6 +2,7 @@
 #include "core/GenericTools.h"
 #include "core/TransformTools.h"
 #include "core/VectorTools.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Scene.h"
 
@@ -28,7 +29,11 @@ TEST(GenericToolsTest, CoinTossesAndRandomPicksKeepTheirBounds) {
     }
     std::vector<int> empty;
     EXPECT_EQ(GenericTools::GenerateIntegerFromLength(empty), 0);
-    EXPECT_THROW(GenericTools::RandomElement(empty), std::out_of_range);
+    Engine::Log::SetEcho(false);
+    Engine::Log::ClearCapture();
+    EXPECT_EQ(GenericTools::RandomElement(empty), 0) << "an empty list gives an empty value";
+    EXPECT_TRUE(Engine::Log::Contains(Engine::LogLevel::Error,
+                                      "GenericTools.RandomElement: the list is empty, there is nothing to pick"));
 }
 
 TEST(VectorToolsTest, NearIsStrictAndRandomXZStaysOnTheDiagonal) {

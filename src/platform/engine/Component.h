@@ -3,6 +3,7 @@
 #include "platform/engine/TypeInfo.h"
 
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -49,6 +50,10 @@ public:
 
     /// Another component of this component's object.
     template <class T> T* GetComponent() const;
+
+    /// Adds the names of the stored fields this component cannot work without that the scene left empty; a
+    /// loaded scene reports each one with the object's path, instead of failing later.
+    virtual void MissingEditorData(std::vector<std::string>& /*fieldNames*/) const {}
 
     bool WasWoken() const { return _woken; }
     bool WasStarted() const { return _started; }

@@ -5,6 +5,23 @@
 #include "platform/serializer/Resources.h"
 
 namespace Engine {
+namespace {
+void Report(const std::string& fileName, const std::string& parentPath, GameObject* object) {
+    const std::string path = parentPath.empty() ? object->Name() : parentPath + "/" + object->Name();
+    for (const auto& component : object->Components()) {
+        std::vector<std::string> missing;
+        component->MissingEditorData(missing);
+        for (const auto& field : missing)
+            Log::Error(fileName + ": " + path + ": " + component->GetType().Name + "." + field + " is not set");
+    }
+    for (Transform* child : object->transform()->Children()) Report(fileName, path, child->gameObject());
+}
+} // namespace
+
+void SceneLoader::ReportMissingEditorData(const std::string& fileName, const std::vector<GameObject*>& roots) {
+    for (GameObject* root : roots)
+        if (IsAlive(root)) Report(fileName, "", root);
+}
 
 SceneLoadResult SceneLoader::Load(std::string_view path, Scene& scene) {
     SceneLoadResult result;
@@ -23,6 +40,7 @@ SceneLoadResult SceneLoader::Load(std::string_view path, Scene& scene) {
         Log::Error("Scene refused: " + result.Message());
         return result;
     }
+    ReportMissingEditorData(fileName, result.Roots);
     std::vector<Ref<GameObject>> roots(result.Roots.begin(), result.Roots.end());
     for (const auto& root : roots)
         if (root) scene.Activate(root.Get());

@@ -24,6 +24,9 @@ public:
     /// Builds every object of path.json ("Scenes/Game") inert in scene, then brings the roots to life in file
     /// order, so each Awake and OnEnable sees the whole file built. Nothing is built when the file is refused.
     static SceneLoadResult Load(std::string_view path, Scene& scene);
+    /// Logs one error line, "file: object/path: Type.Field is not set", for every stored field a component of
+    /// these trees says it cannot work without and that was left empty.
+    static void ReportMissingEditorData(const std::string& fileName, const std::vector<GameObject*>& roots);
 };
 
 } // namespace Engine
