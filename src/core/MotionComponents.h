@@ -25,15 +25,25 @@ private:
     bool enabled = false;
 };
 
-/// Pulses the local scale from its start value to start + Range and back, endlessly, cubic-out.
-class Scaling : public ExtraComponent {
-    ENGINE_COMPONENT(Scaling, "Scaling")
+/// Base of the motions that animate one value from its start to Range and back, endlessly, in game time.
+class RangeMotion : public ExtraComponent {
 public:
-    Engine::Vector3 Range{0.2f, 0.2f, 0.2f};
-    float Duration = 1;
+    Engine::Vector3 Range{};
+    /// Seconds of one way.
+    float Duration = 0;
     void Reflect(Engine::FieldVisitor& visitor) override {
         visitor.Field("Range", Range);
         visitor.Field("Duration", Duration);
+    }
+};
+
+/// Pulses the local scale from its start value to start + Range and back, endlessly, cubic-out.
+class Scaling : public RangeMotion {
+    ENGINE_COMPONENT(Scaling, "Scaling")
+public:
+    Scaling() {
+        Range = {0.2f, 0.2f, 0.2f};
+        Duration = 1;
     }
 
 protected:
@@ -42,32 +52,16 @@ protected:
 
 /// Moves the local position from its start value to Range (an absolute local position) and back, endlessly,
 /// sine-in-out.
-class Spring : public ExtraComponent {
+class Spring : public RangeMotion {
     ENGINE_COMPONENT(Spring, "Spring")
-public:
-    Engine::Vector3 Range{};
-    float Duration = 0;
-    void Reflect(Engine::FieldVisitor& visitor) override {
-        visitor.Field("Range", Range);
-        visitor.Field("Duration", Duration);
-    }
-
 protected:
     void Start() override;
 };
 
 /// Turns the local rotation from its start value to the Euler angles Range the short way and back, endlessly,
 /// sine-in-out.
-class Swing : public ExtraComponent {
+class Swing : public RangeMotion {
     ENGINE_COMPONENT(Swing, "Swing")
-public:
-    Engine::Vector3 Range{};
-    float Duration = 0;
-    void Reflect(Engine::FieldVisitor& visitor) override {
-        visitor.Field("Range", Range);
-        visitor.Field("Duration", Duration);
-    }
-
 protected:
     void Start() override;
 };

@@ -77,16 +77,9 @@ std::shared_ptr<Material> Material::Load(std::string_view resourcePath) {
 }
 
 namespace {
-const bool materialReaderRegistered = AssetLoaders::Register<Material>(
-    {".json"}, [](const std::filesystem::path& file, std::string_view resourcePath, std::string& error) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (!in) {
-            error = "the file cannot be read";
-            return std::shared_ptr<Asset>();
-        }
-        return std::shared_ptr<Asset>(Material::Parse(std::string(resourcePath), text.str(), error));
+const bool materialReaderRegistered = AssetLoaders::RegisterText<Material>(
+    {".json"}, [](const std::string& resourcePath, const std::string& text, std::string& error) {
+        return Material::Parse(resourcePath, text, error);
     });
 } // namespace
 

@@ -267,16 +267,9 @@ std::shared_ptr<const Mesh> Mesh::Load(std::string_view resourcePath) {
 }
 
 namespace {
-const bool meshReaderRegistered = AssetLoaders::Register<Mesh>(
-    {".json"}, [](const std::filesystem::path& file, std::string_view resourcePath, std::string& error) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (!in) {
-            error = "the file cannot be read";
-            return std::shared_ptr<Asset>();
-        }
-        return std::shared_ptr<Asset>(Mesh::Parse(std::string(resourcePath), text.str(), error));
+const bool meshReaderRegistered = AssetLoaders::RegisterText<Mesh>(
+    {".json"}, [](const std::string& resourcePath, const std::string& text, std::string& error) {
+        return Mesh::Parse(resourcePath, text, error);
     });
 } // namespace
 

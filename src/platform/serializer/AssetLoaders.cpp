@@ -1,5 +1,7 @@
 #include "platform/serializer/AssetLoaders.h"
 
+#include <fstream>
+#include <sstream>
 #include <typeindex>
 #include <unordered_map>
 
@@ -10,6 +12,17 @@ std::unordered_map<std::type_index, AssetLoader>& Loaders() {
     return loaders;
 }
 } // namespace
+
+std::optional<std::string> AssetLoaders::ReadText(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in) {
+        error = "the file cannot be read";
+        return std::nullopt;
+    }
+    return text.str();
+}
 
 bool AssetLoaders::Register(const std::type_info& type, AssetLoader loader) {
     Loaders()[std::type_index(type)] = std::move(loader);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -30,6 +31,17 @@ public:
     template <class T> static bool Register(std::vector<std::string> extensions, AssetLoadFunction load) {
         return Register(typeid(T), AssetLoader{std::move(extensions), std::move(load)});
     }
+    /// A reader for assets kept as text files: parse gets the resource path and the whole file's text.
+    template <class T, class Parse> static bool RegisterText(std::vector<std::string> extensions, Parse parse) {
+        return Register<T>(std::move(extensions),
+                           [parse](const std::filesystem::path& file, std::string_view resourcePath, std::string& error) {
+                               std::optional<std::string> text = ReadText(file, error);
+                               if (!text) return std::shared_ptr<Asset>();
+                               return std::shared_ptr<Asset>(parse(std::string(resourcePath), *text, error));
+                           });
+    }
+    /// The whole file as text, or nullopt with error set.
+    static std::optional<std::string> ReadText(const std::filesystem::path& file, std::string& error);
     /// The reader for exactly this type, or nullptr.
     static const AssetLoader* Find(const std::type_info& type);
 };
