@@ -1,10 +1,12 @@
 #include "platform/backend/sdl/GlRenderer.h"
 
+#include "platform/backend/sdl/SdlGlyphSource.h"
 #include "platform/engine/Log.h"
 #include "platform/serializer/Resources.h"
+#include "platform/text/FontLibrary.h"
+#include "platform/text/GlyphAtlas.h"
+#include "platform/text/TextMesh.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_ttf.h>
 #include <epoxy/gl.h>
 #include <stb/stb_image.h>
 
@@ -14,9 +16,8 @@
 namespace Engine {
 
 namespace {
-constexpr const char* FontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr int FontPixels = 64;
-constexpr size_t MaxCachedTexts = 256;
+// World texts do not know how big they come out on screen; their glyphs are drawn at this size and stretched.
+constexpr float WorldTextPixels = 64;
 
 const char* MeshVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -173,12 +174,8 @@ bool GlRenderer::Init(std::string& error) {
     const uint8_t white[4] = {255, 255, 255, 255};
     _whiteTexture = Upload(white, 1, 1, 4);
 
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        Log::Warning(std::string("Text is not drawn: the font library did not start: ") + TTF_GetError());
-    } else {
-        _font = TTF_OpenFont(FontFile, FontPixels);
-        if (!_font) Log::Warning(std::string("Text is not drawn: the DejaVu font did not open: ") + TTF_GetError());
-    }
+    // Texts come from the mesh-text atlas, which needs a rasteriser; a missing one only costs the letters.
+    InstallSdlGlyphSource();
     return true;
 }
 
@@ -193,8 +190,6 @@ void GlRenderer::Release() {
     _textures.clear();
     for (auto& [key, entry] : _imageTextures) glDeleteTextures(1, &entry.second);
     _imageTextures.clear();
-    for (auto& [text, entry] : _texts) glDeleteTextures(1, &entry.Texture);
-    _texts.clear();
     if (_whiteTexture) glDeleteTextures(1, &_whiteTexture);
     if (_quadBuffer) glDeleteBuffers(1, &_quadBuffer);
     if (_quadVao) glDeleteVertexArrays(1, &_quadVao);
@@ -202,8 +197,6 @@ void GlRenderer::Release() {
     if (_meshProgram) glDeleteProgram(_meshProgram);
     if (_quadProgram) glDeleteProgram(_quadProgram);
     _whiteTexture = _quadBuffer = _quadVao = _instanceBuffer = _meshProgram = _quadProgram = 0;
-    if (_font) TTF_CloseFont(_font);
-    _font = nullptr;
 }
 
 GlRenderer::GpuMesh& GlRenderer::MeshFor(const Mesh& mesh, const std::shared_ptr<const Mesh>& owner) {
@@ -281,34 +274,34 @@ unsigned GlRenderer::TextureFor(const std::shared_ptr<const PixelImage>& image) 
         glDeleteTextures(1, &found->second.second);
         _imageTextures.erase(found);
     }
+    // Pictures nobody holds any more (old glyph atlas pages, replaced sprites) give their textures back.
+    for (auto it = _imageTextures.begin(); it != _imageTextures.end();) {
+        if (it->second.first.expired()) {
+            glDeleteTextures(1, &it->second.second);
+            it = _imageTextures.erase(it);
+        } else {
+            ++it;
+        }
+    }
     const unsigned texture = Upload(image->Pixels.data(), image->Width, image->Height, image->Width * 4);
     _imageTextures[image.get()] = {image, texture};
     return texture;
 }
 
-const GlRenderer::TextTexture* GlRenderer::TextFor(const std::string& text) {
-    if (!_font || text.empty()) return nullptr;
-    auto found = _texts.find(text);
-    if (found != _texts.end()) return &found->second;
-    if (_texts.size() >= MaxCachedTexts) {
-        // Changing figures (money, prices) make new texts all the time; the oldest ones go first.
-        auto oldest = _texts.find(_textOrder.front());
-        glDeleteTextures(1, &oldest->second.Texture);
-        _texts.erase(oldest);
-        _textOrder.pop_front();
+void GlRenderer::DrawText(const Matrix4x4& viewProjection, const std::string& text, float size, Vector2 topLeft,
+                          float scale, Vector3 origin, Vector3 right, Vector3 up, Color tint) {
+    TextStyle style;
+    style.Font = std::string(FontLibrary::DefaultFont);
+    style.Size = size;
+    const TextLayoutResult layout = TextLayout::Layout(text, style);
+    // Glyphs are packed before any page is fetched, so each page is uploaded at most once for this text.
+    const std::vector<GlyphQuad> quads = TextMesh::Build(layout, style.Font, size, topLeft, scale, false);
+    for (const GlyphQuad& quad : quads) {
+        const unsigned texture = TextureFor(GlyphAtlas::Shared().Page(quad.Page));
+        const Vector3 corners[4] = {origin + right * quad.X0 + up * quad.Y0, origin + right * quad.X1 + up * quad.Y0,
+                                    origin + right * quad.X1 + up * quad.Y1, origin + right * quad.X0 + up * quad.Y1};
+        DrawQuad(viewProjection, corners, quad.U0, quad.V0, quad.U1, quad.V1, tint, texture);
     }
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(_font, text.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!rendered) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(rendered);
-    if (!rgba) return nullptr;
-    TextTexture entry;
-    entry.Width = rgba->w;
-    entry.Height = rgba->h;
-    entry.Texture = Upload(static_cast<const uint8_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch);
-    SDL_FreeSurface(rgba);
-    _textOrder.push_back(text);
-    return &_texts.emplace(text, entry).first->second;
 }
 
 void GlRenderer::DrawQuad(const Matrix4x4& viewProjection, const Vector3 corners[4], float u0, float v0, float u1,
@@ -377,16 +370,19 @@ void GlRenderer::Draw(const RenderList& list, int width, int height) {
         // World canvases: tested against the scene's depth, but they do not hide each other or what follows.
         glDepthMask(GL_FALSE);
         for (const BillboardItem& item : list.Billboards) {
-            unsigned texture = _whiteTexture;
-            float halfWidth = item.Size.x * 0.5f, halfHeight = item.Size.y * 0.5f;
+            const float halfWidth = item.Size.x * 0.5f, halfHeight = item.Size.y * 0.5f;
             if (item.What == BillboardItem::Kind::Text) {
-                const TextTexture* text = TextFor(item.Text);
-                if (!text) continue;
-                texture = text->Texture;
-                halfWidth = halfHeight * static_cast<float>(text->Width) / static_cast<float>(text->Height);
-            } else {
-                texture = TextureFor(item.TexturePath);
+                // The line's height (ascent to descent) is the item's height, centred on its position.
+                const FontMetrics metrics = FontLibrary::Metrics(std::string(FontLibrary::DefaultFont), WorldTextPixels);
+                const float lineHeight = metrics.Ascent + metrics.Descent;
+                if (!(lineHeight > 0)) continue;
+                const Vector2 size = TextLayout::Measure(item.Text, TextStyle{std::string(FontLibrary::DefaultFont), WorldTextPixels});
+                const float k = item.Size.y / lineHeight;
+                DrawText(viewProjection, item.Text, WorldTextPixels, {-size.x * 0.5f, size.y * 0.5f}, 1.0f, item.Position,
+                         item.Rotation * Vector3::Right() * k, item.Rotation * Vector3::Up() * k, item.Tint);
+                continue;
             }
+            const unsigned texture = TextureFor(item.TexturePath);
             const Vector3 right = item.Rotation * Vector3::Right() * halfWidth;
             const Vector3 up = item.Rotation * Vector3::Up() * halfHeight;
             const Vector3 corners[4] = {item.Position - right - up, item.Position + right - up,
@@ -403,13 +399,17 @@ void GlRenderer::Draw(const RenderList& list, int width, int height) {
     pixels.At(1, 3) = -1.0f;
     for (const OverlayItem& item : list.Overlay) {
         unsigned texture = _whiteTexture;
-        float w = item.Width, h = item.Height;
+        const float w = item.Width, h = item.Height;
         if (item.What == OverlayItem::Kind::Text) {
-            const TextTexture* text = TextFor(item.Text);
-            if (!text) continue;
-            texture = text->Texture;
-            w = h * static_cast<float>(text->Width) / static_cast<float>(text->Height);
-        } else if (item.Image) {
+            // A font size whose ascent-to-descent height is the item's height, drawn at that pixel size.
+            const FontMetrics unit = FontLibrary::Metrics(std::string(FontLibrary::DefaultFont), WorldTextPixels);
+            const float lineHeight = unit.Ascent + unit.Descent;
+            if (!(lineHeight > 0) || !(h > 0)) continue;
+            DrawText(pixels, item.Text, WorldTextPixels * h / lineHeight, {item.X, item.Y + h}, 1.0f, {},
+                     Vector3::Right(), Vector3::Up(), item.Tint);
+            continue;
+        }
+        if (item.Image) {
             texture = TextureFor(item.Image);
         } else {
             texture = TextureFor(item.TexturePath);

@@ -3,13 +3,10 @@
 #include "platform/engine/RenderList.h"
 
 #include <cstdint>
-#include <list>
 #include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
-
-typedef struct _TTF_Font TTF_Font;
 
 namespace Engine {
 
@@ -23,7 +20,7 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    /// Compiles the shaders and opens the font; false with the reason in `error`.
+    /// Compiles the shaders and makes sure texts have a rasteriser; false with the reason in `error`.
     bool Init(std::string& error);
     /// Draws into the bound framebuffer, a viewport of width x height pixels.
     void Draw(const RenderList& list, int width, int height);
@@ -40,14 +37,13 @@ private:
         int IndexCount = 0;
         std::weak_ptr<const Mesh> Source;
     };
-    struct TextTexture {
-        unsigned Texture = 0;
-        int Width = 0, Height = 0;
-    };
     GpuMesh& MeshFor(const Mesh& mesh, const std::shared_ptr<const Mesh>& owner);
     unsigned TextureFor(const std::string& resourcePath);
     unsigned TextureFor(const std::shared_ptr<const PixelImage>& image);
-    const TextTexture* TextFor(const std::string& text);
+    /// One line of text from the mesh-text atlas: laid out at size, its quads (y up, top-left of the line at
+    /// topLeft, times scale) placed at origin + x * right + y * up.
+    void DrawText(const Matrix4x4& viewProjection, const std::string& text, float size, Vector2 topLeft, float scale,
+                  Vector3 origin, Vector3 right, Vector3 up, Color tint);
     void DrawQuad(const Matrix4x4& viewProjection, const Vector3 corners[4], float u0, float v0, float u1, float v1,
                   Color tint, unsigned texture);
     void Release();
@@ -56,12 +52,9 @@ private:
     unsigned _instanceBuffer = 0;
     unsigned _quadVao = 0, _quadBuffer = 0;
     unsigned _whiteTexture = 0;
-    TTF_Font* _font = nullptr;
     std::unordered_map<uint64_t, GpuMesh> _meshes;
     std::map<std::string, unsigned> _textures;
     std::map<const PixelImage*, std::pair<std::weak_ptr<const PixelImage>, unsigned>> _imageTextures;
-    std::map<std::string, TextTexture> _texts;
-    std::list<std::string> _textOrder;
     int _drawCalls = 0;
 };
 
