@@ -1,0 +1,25 @@
+#pragma once
+#include "platform/engine/Component.h"
+
+#include <string>
+
+namespace Engine {
+
+class Scene;
+
+/// The advertising settings a scene gives: the interstitial ad unit id that every load request names.
+class AdsSettings final : public Component {
+    ENGINE_COMPONENT(AdsSettings, "Engine.AdsSettings")
+public:
+    AdsSettings() = default;
+
+    /// Set in the scene file; empty until the scene gives it.
+    std::string InterstitialUnitId;
+
+    /// The id of the scene's AdsSettings; empty, with an error line, when the scene has none.
+    static std::string InterstitialUnitIdOf(const Scene& scene);
+
+    void Reflect(FieldVisitor& visitor) override;
+};
+
+} // namespace Engine
