@@ -7,7 +7,8 @@
 namespace Engine {
 
 /// A line of text placed in the 3D scene at its object's position (the worksite price, a reward figure),
-/// depth-tested against the scene and drawn after it. The later mesh-text system replaces this simple form.
+/// depth-tested against the scene and drawn after it, with the glyphs of the mesh text (platform/text) in the
+/// default font.
 class WorldText final : public Component {
     ENGINE_COMPONENT(WorldText, "Engine.WorldText")
 public:
