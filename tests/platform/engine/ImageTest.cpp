@@ -9,6 +9,7 @@
 #include "platform/engine/Sprite.h"
 #include "platform/engine/UiSystem.h"
 #include "platform/serializer/Resources.h"
+#include "platform/serializer/SceneLoader.h"
 #include "platform/tween/Tween.h"
 
 #include <gtest/gtest.h>
@@ -187,6 +188,13 @@ TEST(SpriteTest, ShapeFilesAndPngsLoadThroughTheResourceFolder) {
         << R"({"shape": "circle", "width": 32, "height": 32, "fill": [1, 0.8, 0.1], "outline": [0.5, 0.3, 0], "outlineWidth": 3})";
     std::ofstream(root / "Sprites" / "Bad.json") << R"({"shape": "star"})";
     std::ofstream(root / "Sprites" / "Broken.png") << "not a png";
+    // Two pixels, opaque red and half-transparent blue.
+    const unsigned char png[] = {
+        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
+        0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0xf4, 0x22, 0x7f, 0x8a, 0x00, 0x00, 0x00,
+        0x0e, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0x00, 0x42, 0x0d, 0x00, 0x0f, 0x7a, 0x03,
+        0x7e, 0x77, 0xe9, 0x7f, 0x97, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+    std::ofstream(root / "Sprites" / "Pair.png", std::ios::binary).write(reinterpret_cast<const char*>(png), sizeof png);
     Resources::SetRoot(root);
 
     auto coin = Resources::Load<Sprite>("Sprites/Coin");
@@ -195,6 +203,12 @@ TEST(SpriteTest, ShapeFilesAndPngsLoadThroughTheResourceFolder) {
     EXPECT_EQ(coin->Image()->At(0, 0).a, 0.0f) << "outside the circle";
     EXPECT_NEAR(coin->Image()->At(16, 16).g, 0.8f, 0.01f) << "the fill in the middle";
     EXPECT_NEAR(coin->Image()->At(16, 1).g, 0.3f, 0.01f) << "the outline at the rim";
+
+    auto pair = Resources::Load<Sprite>("Sprites/Pair");
+    ASSERT_TRUE(pair);
+    EXPECT_EQ(pair->Width(), 2);
+    EXPECT_EQ(pair->Image()->At(0, 0), Color(1, 0, 0, 1));
+    EXPECT_NEAR(pair->Image()->At(1, 0).a, 0.5f, 0.01f);
 
     Log::ClearCapture();
     EXPECT_FALSE(Resources::Load<Sprite>("Sprites/Bad"));
@@ -207,6 +221,30 @@ TEST(SpriteTest, ShapeFilesAndPngsLoadThroughTheResourceFolder) {
     EXPECT_FALSE(Sprite::ParseShape(R"({"shape": "rect", "border": [1, 2]})", error));
     EXPECT_NE(error.find("border"), std::string::npos);
 
+    Resources::SetRoot(TARVIK_SOURCE_RESOURCES);
+    std::filesystem::remove_all(root);
+}
+
+TEST(SpriteTest, AnImageInASceneFileGetsItsSpriteAndAClampedFill) {
+    const auto root = std::filesystem::temp_directory_path() / "tarvik-image-scene-test";
+    std::filesystem::create_directories(root / "Scenes");
+    std::filesystem::create_directories(root / "Sprites");
+    std::ofstream(root / "Sprites" / "Bar.json") << R"({"shape": "roundedRect", "width": 32, "height": 32, "radius": 8})";
+    std::ofstream(root / "Scenes" / "Hud.json") << R"({"objects": [{"name": "Canvas", "components": [
+        {"type": "Engine.Canvas"},
+        {"type": "Engine.Image", "fields": {"Sprite": {"asset": "Sprites/Bar"}, "Type": "Filled", "FillAmount": 3,
+                                            "Tint": [1, 0, 0, 1], "RaycastTarget": false}}]}]})";
+    Resources::SetRoot(root);
+    Scene scene;
+    ASSERT_TRUE(SceneLoader::Load("Scenes/Hud", scene).Ok());
+    auto* image = scene.FindObjectOfType<Image>();
+    ASSERT_TRUE(image);
+    ASSERT_TRUE(image->GetSprite());
+    EXPECT_EQ(image->GetSprite()->Width(), 32);
+    EXPECT_FLOAT_EQ(image->GetSprite()->Border().Left, 8);
+    EXPECT_EQ(image->Type, ImageType::Filled);
+    EXPECT_FLOAT_EQ(image->FillAmount(), 1);
+    EXPECT_FALSE(image->RaycastTarget);
     Resources::SetRoot(TARVIK_SOURCE_RESOURCES);
     std::filesystem::remove_all(root);
 }
