@@ -14,8 +14,13 @@
 #include "platform/serializer/Resources.h"
 #include "platform/serializer/SceneLoader.h"
 
+#include "platform/ads/AdsSdk.h"
+#include "platform/ads/SimulatedAdsSdk.h"
+#include "platform/tasks/MainThread.h"
+
 #ifdef TARVIK_WITH_SDL
 #include "platform/backend/sdl/SdlApp.h"
+#include "platform/backend/sdl/SdlGlyphSource.h"
 #include "platform/backend/sdl/SdlInput.h"
 #endif
 
@@ -75,8 +80,19 @@ int main(int argc, char** argv) {
     const std::string savePath = options.SavePath.empty() ? Engine::SqliteSaveStore::DefaultPath() : options.SavePath;
     Engine::SaveStore::SetCurrent(Engine::SqliteSaveStore::OpenOrRecover(savePath));
 
+#ifdef TARVIK_WITH_SDL
+    // Texts measure with the real fonts in every run, so a headless run lays out exactly like the window.
+    Engine::InstallSdlGlyphSource();
+#endif
+    const bool windowed = !options.Headless || !options.Screenshot.empty();
+    // Advertisements load on the SDK's own thread in a window; a headless run completes them at once.
+    Engine::SimulatedAdsOptions ads;
+    ads.Immediate = !windowed;
+    Engine::AdsSdk::SetCurrent(std::make_shared<Engine::SimulatedAdsSdk>(ads));
+
     Engine::Scene scene("Game");
     Engine::ScopedCurrentScene current(scene);
+    Engine::MainThread::Attach(scene);
     Engine::AttachSaveCommitHook(scene);
     scene.Service<Engine::InputSystem>();
     if (!options.InputScript.empty()) {
@@ -90,7 +106,7 @@ int main(int argc, char** argv) {
     Engine::Log::Info("Placeholder scene: the game's own islands come in a later version.");
 
     int code = 0;
-    if (options.Headless && options.Screenshot.empty()) {
+    if (!windowed) {
         code = RunHeadless(scene, options.Seconds);
     } else {
 #ifdef TARVIK_WITH_SDL
@@ -105,5 +121,6 @@ int main(int argc, char** argv) {
 #endif
     }
     Engine::SaveStore::Current().Commit();
+    Engine::AdsSdk::SetCurrent(nullptr);
     return code;
 }
