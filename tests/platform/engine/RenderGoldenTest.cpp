@@ -9,6 +9,8 @@
 #include "platform/engine/WorldImage.h"
 #include "platform/engine/WorldText.h"
 
+#include "GoldenImage.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -78,26 +80,6 @@ void BuildReferenceScene(Scene& scene) {
     sign->AddComponent<WorldImage>()->Size = {1.5f, 1.5f};
 }
 
-struct Difference {
-    int Mismatched = 0; ///< pixels with a channel more than the tolerance apart
-    double MeanError = 0; ///< per channel, 0..255
-};
-
-Difference Compare(const PixelImage& a, const PixelImage& b, int tolerance) {
-    Difference d;
-    double total = 0;
-    for (size_t i = 0; i < a.Pixels.size(); i += 4) {
-        int worst = 0;
-        for (size_t c = 0; c < 3; ++c) {
-            const int delta = std::abs(static_cast<int>(a.Pixels[i + c]) - static_cast<int>(b.Pixels[i + c]));
-            worst = std::max(worst, delta);
-            total += delta;
-        }
-        if (worst > tolerance) ++d.Mismatched;
-    }
-    d.MeanError = total / static_cast<double>(a.Pixels.size() / 4 * 3);
-    return d;
-}
 } // namespace
 
 TEST(RenderGoldenTest, ReferenceSceneMatchesItsGoldenImage) {
@@ -105,36 +87,14 @@ TEST(RenderGoldenTest, ReferenceSceneMatchesItsGoldenImage) {
     auto renderer = OffscreenRenderer::Create(error);
     if (!renderer) GTEST_SKIP() << "No OpenGL 3.3 context can be made here (" << error << ")";
 
-    Camera::SetScreenSize(Width, Height);
     Scene scene;
     ScopedCurrentScene current{scene};
     BuildReferenceScene(scene);
-    HeadlessRunner runner{scene};
-    runner.StepFrames(1);
-    const PixelImage image = renderer->Render(scene.Service<RenderSystem>().LastList(), Width, Height);
-    Camera::SetScreenSize(540, 960);
+    const PixelImage image = GoldenImage::Render(*renderer, scene, Width, Height);
     ASSERT_EQ(image.Width, Width);
     ASSERT_EQ(image.Height, Height);
-
-    if (std::getenv("TARVIK_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(WritePng(GoldenFile().string(), image));
-        GTEST_SKIP() << "Golden image written to " << GoldenFile().filename() << " with " << renderer->Description();
-    }
-    const auto golden = ReadPng(GoldenFile().string());
-    ASSERT_TRUE(golden) << "The golden image is missing; run with TARVIK_UPDATE_GOLDEN=1 to make it";
-    ASSERT_EQ(golden->Width, Width);
-    ASSERT_EQ(golden->Height, Height);
-
-    // Another GL driver rounds and rasterises edges and glyphs a little differently: a small tolerance per
-    // channel, and a few pixels beyond it along edges, pass.
-    const Difference d = Compare(image, *golden, 24);
-    const int allowed = Width * Height / 200;
-    if (d.Mismatched > allowed || d.MeanError > 2.0) {
-        const auto actual = std::filesystem::temp_directory_path() / "ReferenceScene.actual.png";
-        WritePng(actual.string(), image);
-        ADD_FAILURE() << d.Mismatched << " pixels differ (at most " << allowed << " may), mean error " << d.MeanError
-                      << "; the picture drawn by " << renderer->Description() << " is in " << actual.string();
-    }
+    GoldenImage::ExpectMatches(image, GoldenFile(), renderer->Description());
+    if (HasFatalFailure() || IsSkipped()) return;
 
     // Checks that hold whatever the driver: the clear colour at the top, the ground at the bottom.
     EXPECT_NEAR(image.At(Width / 2, 2).b, 0.95f, 0.02f);

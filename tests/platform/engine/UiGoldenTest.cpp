@@ -10,6 +10,8 @@
 #include "platform/engine/Text.h"
 #include "platform/serializer/Resources.h"
 
+#include "GoldenImage.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -65,21 +67,6 @@ void BuildPanel(Scene& scene) {
     level->Tint = {0.1f, 0.45f, 0.15f};
 }
 
-int Mismatched(const PixelImage& a, const PixelImage& b, int tolerance, double& meanError) {
-    int mismatched = 0;
-    double total = 0;
-    for (size_t i = 0; i < a.Pixels.size(); i += 4) {
-        int worst = 0;
-        for (size_t c = 0; c < 3; ++c) {
-            const int delta = std::abs(static_cast<int>(a.Pixels[i + c]) - static_cast<int>(b.Pixels[i + c]));
-            worst = std::max(worst, delta);
-            total += delta;
-        }
-        if (worst > tolerance) ++mismatched;
-    }
-    meanError = total / static_cast<double>(a.Pixels.size() / 4 * 3);
-    return mismatched;
-}
 } // namespace
 
 TEST(UiGoldenTest, APanelWithAFilledBarAndTextsMatchesItsGoldenImage) {
@@ -88,36 +75,13 @@ TEST(UiGoldenTest, APanelWithAFilledBarAndTextsMatchesItsGoldenImage) {
     if (!renderer) GTEST_SKIP() << "No OpenGL 3.3 context can be made here (" << error << ")";
     ASSERT_TRUE(InstallSdlGlyphSource());
 
-    Camera::SetScreenSize(Width, Height);
     Scene scene;
     ScopedCurrentScene current{scene};
     BuildPanel(scene);
-    HeadlessRunner runner{scene};
-    runner.StepFrames(1);
-    const PixelImage image = renderer->Render(scene.Service<RenderSystem>().LastList(), Width, Height);
-    Camera::SetScreenSize(540, 960);
+    const PixelImage image = GoldenImage::Render(*renderer, scene, Width, Height);
     ASSERT_EQ(image.Width, Width);
-
-    if (std::getenv("TARVIK_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(WritePng(GoldenFile().string(), image));
-        GTEST_SKIP() << "Golden image written to " << GoldenFile().filename() << " with " << renderer->Description();
-    }
-    const auto golden = ReadPng(GoldenFile().string());
-    ASSERT_TRUE(golden) << "The golden image is missing; run with TARVIK_UPDATE_GOLDEN=1 to make it";
-    ASSERT_EQ(golden->Width, Width);
-    ASSERT_EQ(golden->Height, Height);
-
-    // Another GL driver rounds edges and glyphs a little differently: a small tolerance per channel, and a few
-    // pixels beyond it, pass.
-    double meanError = 0;
-    const int mismatched = Mismatched(image, *golden, 24, meanError);
-    const int allowed = Width * Height / 200;
-    if (mismatched > allowed || meanError > 2.0) {
-        const auto actual = std::filesystem::temp_directory_path() / "UiPanel.actual.png";
-        WritePng(actual.string(), image);
-        ADD_FAILURE() << mismatched << " pixels differ (at most " << allowed << " may), mean error " << meanError
-                      << "; the picture drawn by " << renderer->Description() << " is in " << actual.string();
-    }
+    GoldenImage::ExpectMatches(image, GoldenFile(), renderer->Description());
+    if (HasFatalFailure() || IsSkipped()) return;
 
     // Checks that hold whatever the driver, rows from the top: the bar is filled on its left 60 % and empty on
     // its right, and the screen outside the panel stays clear.
