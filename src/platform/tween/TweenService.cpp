@@ -48,29 +48,21 @@ void TweenService::Compact() {
 
 int TweenService::Kill(const Object* target, bool complete) {
     if (!target) return 0;
+    return KillWhere(complete, [target](const TweenBase& tween) { return tween.Target.RawPointer() == target; });
+}
+
+int TweenService::KillAll(bool complete) {
+    return KillWhere(complete, [](const TweenBase&) { return true; });
+}
+
+int TweenService::KillWhere(bool complete, const std::function<bool(const TweenBase&)>& matches) {
     int killed = 0;
     ++_depth;
     // By index and up to the first size: completion callbacks may add tweens, which this call leaves alone.
     const size_t count = _tweens.size();
     for (size_t i = 0; i < count; ++i) {
         std::shared_ptr<TweenBase> tween = _tweens[i];
-        if (tween->IsKilled() || tween->InSequence() || tween->Target.RawPointer() != target) continue;
-        if (complete && !tween->TargetGone()) tween->Finish();
-        tween->Kill();
-        ++killed;
-    }
-    --_depth;
-    Compact();
-    return killed;
-}
-
-int TweenService::KillAll(bool complete) {
-    int killed = 0;
-    ++_depth;
-    const size_t count = _tweens.size();
-    for (size_t i = 0; i < count; ++i) {
-        std::shared_ptr<TweenBase> tween = _tweens[i];
-        if (tween->IsKilled() || tween->InSequence()) continue;
+        if (tween->IsKilled() || tween->InSequence() || !matches(*tween)) continue;
         if (complete && !tween->TargetGone()) tween->Finish();
         tween->Kill();
         ++killed;

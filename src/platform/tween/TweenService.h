@@ -2,6 +2,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/tween/TweenHandle.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,7 @@ public:
     int Count() const;
 
 private:
+    int KillWhere(bool complete, const std::function<bool(const TweenBase&)>& matches);
     void Compact();
 
     Scene& _scene;
