@@ -57,6 +57,8 @@ public:
 
     bool WasWoken() const { return _woken; }
     bool WasStarted() const { return _started; }
+    /// True between an OnEnable and its OnDisable: the component is enabled and its object active.
+    bool EnableCalled() const { return _enableCalled; }
 
 protected:
     virtual void Awake() {}

@@ -168,7 +168,9 @@ template <class F> void WalkLive(std::vector<Component*>& live, int& depth, F&& 
     const size_t count = live.size();
     for (size_t i = 0; i < count; ++i) {
         Component* component = live[i];
-        if (!component || !component->WasStarted() || !component->IsActiveAndEnabled()) continue;
+        // Enabled-and-active is what a pending OnEnable without its OnDisable means, so the object itself
+        // need not be looked at for every component every pass.
+        if (!component || !component->WasStarted() || !component->EnableCalled()) continue;
         call(component);
     }
     --depth;
