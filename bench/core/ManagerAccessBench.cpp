@@ -17,7 +17,8 @@ void ManagerAccessorRecorded(benchmark::State& state) {
     Engine::ScopedCurrentScene current(scene);
     scene.CreateWithComponent<Tarvik::CurrencyManager>("Currency");
     auto* asker = scene.CreateWithComponent<Asker>("Asker");
-    for (auto _ : state) benchmark::DoNotOptimize(asker->Ask());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(asker->Ask());
 }
 BENCHMARK(ManagerAccessorRecorded);
 } // namespace

@@ -18,7 +18,8 @@ public:
 
 std::vector<RaiseListener*> MakeListeners(Engine::Scene& scene, int count) {
     std::vector<RaiseListener*> listeners;
-    for (int i = 0; i < count; ++i) listeners.push_back(scene.CreateWithComponent<RaiseListener>("Listener"));
+    for (int i = 0; i < count; ++i)
+        listeners.push_back(scene.CreateWithComponent<RaiseListener>("Listener"));
     return listeners;
 }
 
@@ -29,7 +30,8 @@ void EventRaise_Ours(benchmark::State& state) {
     Engine::EventBus& bus = scene.Service<Engine::EventBus>();
     for (RaiseListener* listener : MakeListeners(scene, static_cast<int>(state.range(0))))
         bus.Register("MoneyAmountChanged", listener, &RaiseListener::OnChanged);
-    for (auto _ : state) bus.Raise("MoneyAmountChanged");
+    for (auto _ : state)
+        bus.Raise("MoneyAmountChanged");
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(EventRaise_Ours)->Arg(1)->Arg(10)->Arg(100);
@@ -40,7 +42,8 @@ void EventRaise_Peer(benchmark::State& state) {
     boost::signals2::signal<void()> moneyAmountChanged;
     for (RaiseListener* listener : MakeListeners(scene, static_cast<int>(state.range(0))))
         moneyAmountChanged.connect([listener] { listener->OnChanged(); });
-    for (auto _ : state) moneyAmountChanged();
+    for (auto _ : state)
+        moneyAmountChanged();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(EventRaise_Peer)->Arg(1)->Arg(10)->Arg(100);

@@ -18,10 +18,12 @@ protected:
 // One frame of the whole lifecycle dispatch over 10,000 updating components.
 void LifecycleDispatch10k(benchmark::State& state) {
     Engine::Scene scene;
-    for (int i = 0; i < 10000; ++i) scene.CreateWithComponent<Spinner>("Spinner");
+    for (int i = 0; i < 10000; ++i)
+        scene.CreateWithComponent<Spinner>("Spinner");
     Engine::HeadlessRunner runner(scene);
     runner.StepFrames(1);
-    for (auto _ : state) runner.StepFrames(1);
+    for (auto _ : state)
+        runner.StepFrames(1);
     state.SetItemsProcessed(state.iterations() * 10000);
 }
 BENCHMARK(LifecycleDispatch10k);

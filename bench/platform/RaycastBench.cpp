@@ -40,7 +40,10 @@ void Raycast1000Boxes(benchmark::State& state) {
     int hits = 0;
     for (auto _ : state) {
         Engine::RaycastHit hit;
-        hits += Engine::Physics::Raycast(rays[next], 1000.0f, Engine::Physics::Layer(0) | Engine::Physics::Layer(1), hit) ? 1 : 0;
+        hits +=
+            Engine::Physics::Raycast(rays[next], 1000.0f, Engine::Physics::Layer(0) | Engine::Physics::Layer(1), hit)
+                ? 1
+                : 0;
         next = (next + 1) % rays.size();
     }
     benchmark::DoNotOptimize(hits);

@@ -18,7 +18,8 @@ void BuildDrawList5k(benchmark::State& state) {
     Engine::ScopedCurrentScene current(scene);
     scene.CreateGameObject("Main Camera")->AddComponent<Engine::Camera>();
     std::vector<std::shared_ptr<Engine::Material>> palette;
-    for (int i = 0; i < materials; ++i) palette.push_back(std::make_shared<Engine::Material>("M" + std::to_string(i)));
+    for (int i = 0; i < materials; ++i)
+        palette.push_back(std::make_shared<Engine::Material>("M" + std::to_string(i)));
     const auto box = Engine::Mesh::Primitive(Engine::PrimitiveShape::Box);
     Engine::Transform* parent = nullptr;
     for (int i = 0; i < 5000; ++i) {

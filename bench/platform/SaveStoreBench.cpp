@@ -33,7 +33,8 @@ std::vector<std::string> MakeKeys() {
 class ScratchFolder {
 public:
     explicit ScratchFolder(const char* tag)
-        : _path(fs::temp_directory_path() / ("tarvik-save-bench-" + std::string(tag) + "-" + std::to_string(getpid()))) {
+        : _path(fs::temp_directory_path() /
+                ("tarvik-save-bench-" + std::string(tag) + "-" + std::to_string(getpid()))) {
         fs::remove_all(_path);
         fs::create_directories(_path);
     }
@@ -60,7 +61,8 @@ void SaveCommit1000_Ours(benchmark::State& state) {
     int counter = 0;
     for (auto _ : state) {
         ++counter;
-        for (const auto& key : keys) store->SaveInt(key, counter);
+        for (const auto& key : keys)
+            store->SaveInt(key, counter);
         if (!store->Commit()) {
             state.SkipWithError("commit failed");
             return;

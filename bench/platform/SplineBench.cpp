@@ -36,7 +36,8 @@ void Controllers10k_Frame(benchmark::State& state) {
     }
     Engine::HeadlessRunner runner(scene);
     runner.StepFrames(1);
-    for (auto _ : state) runner.StepFrames(1);
+    for (auto _ : state)
+        runner.StepFrames(1);
     state.SetItemsProcessed(state.iterations() * 10000);
 }
 BENCHMARK(Controllers10k_Frame);
@@ -55,7 +56,8 @@ const std::vector<Quad>& Quads() {
             return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24) * 20.0f - 10.0f;
         };
         for (Quad& quad : made)
-            for (auto& point : quad.p) point = {next(), next(), next()};
+            for (auto& point : quad.p)
+                point = {next(), next(), next()};
         return made;
     }();
     return quads;
@@ -91,7 +93,8 @@ BENCHMARK(CatmullRom_OursUniform);
 void CatmullRom_Peer(benchmark::State& state) {
     std::vector<glm::vec3> points;
     for (const Quad& q : Quads())
-        for (const auto& p : q.p) points.emplace_back(p.x, p.y, p.z);
+        for (const auto& p : q.p)
+            points.emplace_back(p.x, p.y, p.z);
     float t = 0;
     for (auto _ : state) {
         for (size_t i = 0; i < points.size(); i += 4) {

@@ -27,9 +27,11 @@ void TaskResume10000(benchmark::State& state) {
         Engine::ScopedCurrentScene current(scene);
         Engine::HeadlessRunner runner(scene);
         std::stop_source stop;
-        for (int i = 0; i < TaskCount; ++i) EveryFrame(stop.get_token(), &resumes);
+        for (int i = 0; i < TaskCount; ++i)
+            EveryFrame(stop.get_token(), &resumes);
         runner.StepFrames(1);
-        for (auto _ : state) runner.StepFrames(1);
+        for (auto _ : state)
+            runner.StepFrames(1);
         stop.request_stop();
         runner.StepFrames(1);
     }
@@ -54,11 +56,13 @@ void TaskResume10000_CallbackPeer(benchmark::State& state) {
     again = waiting.front();
     scene.AddHook(Engine::Phase::Frame, [&] {
         pass.swap(waiting);
-        for (auto& callback : pass) callback();
+        for (auto& callback : pass)
+            callback();
         pass.clear();
     });
     runner.StepFrames(1);
-    for (auto _ : state) runner.StepFrames(1);
+    for (auto _ : state)
+        runner.StepFrames(1);
     benchmark::DoNotOptimize(resumes);
     state.SetItemsProcessed(state.iterations() * TaskCount);
 }

@@ -20,13 +20,15 @@ void Tweens10k_TransformFrame(benchmark::State& state) {
     Engine::ScopedCurrentScene current(scene);
     for (int i = 0; i < TweenCount; ++i) {
         Engine::GameObject* object = scene.CreateGameObject("Pulse");
-        Engine::Tween::LocalScale(object->transform(), Engine::Vector3(1.1f, 1.1f, 1.1f), 0.5f + 0.0001f * static_cast<float>(i))
+        Engine::Tween::LocalScale(object->transform(), Engine::Vector3(1.1f, 1.1f, 1.1f),
+                                  0.5f + 0.0001f * static_cast<float>(i))
             .SetEase(Engine::Ease::OutCubic)
             .SetLoops(-1, Engine::LoopType::Yoyo);
     }
     Engine::HeadlessRunner runner(scene);
     runner.StepFrames(1);
-    for (auto _ : state) runner.StepFrames(1);
+    for (auto _ : state)
+        runner.StepFrames(1);
     state.SetItemsProcessed(state.iterations() * TweenCount);
 }
 BENCHMARK(Tweens10k_TransformFrame);

@@ -10,7 +10,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     uint64_t seed = 0;
     CLI::App app{"Tarvik: build up one island after another."};
     app.add_flag("--headless", options.Headless, "Run without a window for --seconds of game time");
-    app.add_option("--seconds", options.Seconds, "Game time to run headless, in seconds")->check(CLI::NonNegativeNumber);
+    app.add_option("--seconds", options.Seconds, "Game time to run headless, in seconds")
+        ->check(CLI::NonNegativeNumber);
     auto* seedOption = app.add_option("--seed", seed, "Seed of the random source");
     app.add_option("--save", options.SavePath, "The save file (default: the user's data folder)");
     app.add_option("--resources", options.ResourceRoot, "The resource folder");

@@ -34,7 +34,9 @@
 namespace {
 std::atomic<bool> stopRequested{false};
 
-void OnStopSignal(int) { stopRequested = true; }
+void OnStopSignal(int) {
+    stopRequested = true;
+}
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "tarvik: %s\n", message.c_str());

@@ -10,7 +10,7 @@ class Decimal;
 /// Writes amounts of money as the short text shown on screen: at most one decimal, cut (not
 /// rounded), followed by a suffix for each division by 1000 ("1.2M"). Main thread only.
 class BigNumber {
-  public:
+public:
     /// Suffix written after i divisions by 1000: none, K, M, B, T, then "aa" .. "az", "ba" .. "bz".
     static constexpr std::array<std::string_view, 57> ScoreNames{
         "",   "K",  "M",  "B",  "T",  "aa", "ab", "ac", "ad", "ae", "af", "ag", "ah", "ai", "aj",

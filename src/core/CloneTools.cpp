@@ -4,7 +4,9 @@
 
 namespace Tarvik {
 namespace {
-Engine::Transform* LiveParent(Engine::Transform* parent) { return Engine::IsAlive(parent) ? parent : nullptr; }
+Engine::Transform* LiveParent(Engine::Transform* parent) {
+    return Engine::IsAlive(parent) ? parent : nullptr;
+}
 } // namespace
 
 Engine::GameObject* CloneTools::InstantiateObject(std::string_view path, Engine::Transform* parent) {

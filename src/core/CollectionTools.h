@@ -12,7 +12,8 @@ class CollectionTools {
 public:
     /// Sets the active flag of each component's object.
     template <class T> static void SetActiveAll(const std::vector<Engine::Ref<T>>& array, bool active) {
-        for (const auto& element : array) GenericTools::SetActive(element.Get(), active);
+        for (const auto& element : array)
+            GenericTools::SetActive(element.Get(), active);
     }
     /// Sets the active flag of each object.
     static void SetActiveAll(const std::vector<Engine::Ref<Engine::GameObject>>& list, bool active) {
@@ -23,7 +24,8 @@ public:
     }
     /// Empties every slot; the array keeps its length and the objects are left as they are.
     template <class T> static void Clear(std::vector<Engine::Ref<T>>& list) {
-        for (auto& slot : list) slot.Reset();
+        for (auto& slot : list)
+            slot.Reset();
     }
     /// Destroys each element's object at once, then leaves the caller's array empty.
     template <class T> static void DestroyArray(std::vector<Engine::Ref<T>>& list) {

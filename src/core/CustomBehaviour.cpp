@@ -5,11 +5,17 @@
 
 namespace Tarvik {
 
-Engine::Vector3 CustomBehaviour::Position() const { return transform()->Position(); }
+Engine::Vector3 CustomBehaviour::Position() const {
+    return transform()->Position();
+}
 
-void CustomBehaviour::Initialize(Tarvik::GameManager*) { IsEnabled = true; }
+void CustomBehaviour::Initialize(Tarvik::GameManager*) {
+    IsEnabled = true;
+}
 
-void CustomBehaviour::Initialize() { Initialize(Tarvik::GameManager::Instance()); }
+void CustomBehaviour::Initialize() {
+    Initialize(Tarvik::GameManager::Instance());
+}
 
 } // namespace Tarvik
 

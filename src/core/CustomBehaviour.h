@@ -41,7 +41,8 @@ public:
 
     int P1(int value = 0) const { return value + 1; }
     int PlusOne(int value) const { return value + 1; }
-    void ActOnCondition(bool condition, const std::function<void()>& whenTrue, const std::function<void()>& whenFalse) const {
+    void ActOnCondition(bool condition, const std::function<void()>& whenTrue,
+                        const std::function<void()>& whenFalse) const {
         if (condition) {
             if (whenTrue) whenTrue();
         } else if (whenFalse) {

@@ -4,6 +4,8 @@
 
 namespace Tarvik {
 
-Tarvik::GameManager* CustomObject::GameManager() const { return Tarvik::GameManager::Instance(); }
+Tarvik::GameManager* CustomObject::GameManager() const {
+    return Tarvik::GameManager::Instance();
+}
 
 } // namespace Tarvik

@@ -9,7 +9,9 @@ namespace {
 std::atomic<int> nextAssetId{1};
 }
 
-Tarvik::GameManager* CustomScriptable::GameManager() const { return Tarvik::GameManager::Instance(); }
+Tarvik::GameManager* CustomScriptable::GameManager() const {
+    return Tarvik::GameManager::Instance();
+}
 
 std::string CustomScriptable::InstanceID() const {
     // Data assets are not engine objects, so they number themselves on first ask.

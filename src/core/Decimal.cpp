@@ -43,8 +43,7 @@ std::string Write(bool negative, UInt128 magnitude, int scale, std::string_view 
 std::weak_ordering CompareMagnitudes(UInt128 left, int leftScale, UInt128 right, int rightScale) {
     const UInt128 leftWhole = left / Pow10(leftScale);
     const UInt128 rightWhole = right / Pow10(rightScale);
-    if (leftWhole != rightWhole)
-        return leftWhole < rightWhole ? std::weak_ordering::less : std::weak_ordering::greater;
+    if (leftWhole != rightWhole) return leftWhole < rightWhole ? std::weak_ordering::less : std::weak_ordering::greater;
     const int common = leftScale > rightScale ? leftScale : rightScale;
     const UInt128 leftFraction = (left % Pow10(leftScale)) * Pow10(common - leftScale);
     const UInt128 rightFraction = (right % Pow10(rightScale)) * Pow10(common - rightScale);
@@ -58,8 +57,7 @@ Decimal::Decimal(std::int32_t value) : Decimal(static_cast<std::int64_t>(value))
 
 // The magnitude is taken in unsigned arithmetic so that the smallest int64 has no overflow.
 Decimal::Decimal(std::int64_t value)
-    : Decimal(value < 0, value < 0 ? UInt128{0} - static_cast<UInt128>(value) : static_cast<UInt128>(value),
-              0) {}
+    : Decimal(value < 0, value < 0 ? UInt128{0} - static_cast<UInt128>(value) : static_cast<UInt128>(value), 0) {}
 
 std::optional<Decimal> Decimal::FromParts(bool negative, UInt128 magnitude, int scale) {
     if (magnitude > MaxMagnitude || scale < 0 || scale > MaxScale) return std::nullopt;

@@ -9,7 +9,7 @@
 /// scale from 0 to 28; the value is the magnitude divided by 10 to the scale. Trailing zeros are
 /// kept (1.50 has scale 2), so equal values may print differently. Never uses floating point.
 class Decimal {
-  public:
+public:
     using UInt128 = unsigned __int128;
 
     /// Largest number of digits after the decimal point.
@@ -63,7 +63,7 @@ class Decimal {
         return (left <=> right) == std::weak_ordering::equivalent;
     }
 
-  private:
+private:
     constexpr Decimal(bool negative, UInt128 magnitude, int scale)
         : _negative(negative && magnitude != 0), _magnitude(magnitude), _scale(scale) {}
 

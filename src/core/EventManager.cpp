@@ -2,7 +2,9 @@
 
 namespace Tarvik {
 
-void EventManager::OnApplicationQuit() { ApplicationQuit = true; }
+void EventManager::OnApplicationQuit() {
+    ApplicationQuit = true;
+}
 
 } // namespace Tarvik
 

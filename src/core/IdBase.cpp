@@ -10,6 +10,8 @@ void IdBase::Reflect(Engine::FieldVisitor& visitor) {
     visitor.Field("Id", Id);
 }
 
-void IdBase::SetId() { Id = Engine::Random::NewGuid(); }
+void IdBase::SetId() {
+    Id = Engine::Random::NewGuid();
+}
 
 } // namespace Tarvik

@@ -14,7 +14,7 @@ namespace Tarvik {
 
 /// Writes log lines made of several values.
 class IsoHelper {
-  public:
+public:
     /// Writes one info line: each value's text followed by ", ", so the line ends in ", " and no
     /// values give an empty line. See ToText for how a value becomes text.
     template <typename... Values> static void Log(const Values&... values) {
@@ -45,8 +45,7 @@ class IsoHelper {
             return FloatText(value);
         } else if constexpr (std::is_floating_point_v<T>) {
             return DoubleText(static_cast<double>(value));
-        } else if constexpr (std::is_pointer_v<T> &&
-                             std::is_same_v<std::remove_cv_t<std::remove_pointer_t<T>>, char>) {
+        } else if constexpr (std::is_pointer_v<T> && std::is_same_v<std::remove_cv_t<std::remove_pointer_t<T>>, char>) {
             return value == nullptr ? std::string() : std::string(value);
         } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
             return std::string(std::string_view(value));
@@ -64,7 +63,7 @@ class IsoHelper {
         }
     }
 
-  private:
+private:
     template <typename T> struct IsNullable : std::false_type {};
     template <typename T> struct IsNullable<T*> : std::bool_constant<!std::is_void_v<T>> {};
     template <typename T> struct IsNullable<std::optional<T>> : std::true_type {};

@@ -13,7 +13,8 @@ template <class State> Engine::Task RunLoop(std::shared_ptr<State> state) {
     try {
         while (true) {
             if (token.stop_requested()) co_return;
-            while (!state->playable && !token.stop_requested()) co_await Engine::NextFrame(token);
+            while (!state->playable && !token.stop_requested())
+                co_await Engine::NextFrame(token);
             if (state->cycleStartAction) state->cycleStartAction();
             co_await Engine::WaitSeconds(state->interval, token);
             if (state->cycleEndAction) state->cycleEndAction();
@@ -35,8 +36,12 @@ LoopTimer::LoopTimer(float interval, std::function<void()> cycleEndAction, std::
     RunLoop(_state);
 }
 
-void LoopTimer::Kill() { _state->cts.request_stop(); }
+void LoopTimer::Kill() {
+    _state->cts.request_stop();
+}
 
-bool LoopTimer::Cancelled() const { return _state->cts.stop_requested(); }
+bool LoopTimer::Cancelled() const {
+    return _state->cts.stop_requested();
+}
 
 } // namespace Tarvik

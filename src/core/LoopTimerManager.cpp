@@ -5,10 +5,13 @@
 
 namespace Tarvik {
 
-void LoopTimerManager::Awake() { Engine::EventBus::Current().Register(EventManager::MapDestroyed, this, &LoopTimerManager::KillAll); }
+void LoopTimerManager::Awake() {
+    Engine::EventBus::Current().Register(EventManager::MapDestroyed, this, &LoopTimerManager::KillAll);
+}
 
 void LoopTimerManager::KillAll() {
-    for (auto& timer : LoopTimers) timer.Kill();
+    for (auto& timer : LoopTimers)
+        timer.Kill();
 }
 
 } // namespace Tarvik

@@ -2,7 +2,7 @@
 
 /// Small integer helpers.
 class MathTools {
-  public:
+public:
     /// `value` + 1; the caller keeps it below the largest int.
     static int PlusOne(int value);
     /// Sets `value` to `min` when below it, else to `max` when it is `max` or more; checks the

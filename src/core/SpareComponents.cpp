@@ -1,7 +1,7 @@
+#include "core/SpareComponents.h"
 #include "core/ChildActivator.h"
 #include "core/MotionComponents.h"
 #include "core/SequencePlayer.h"
-#include "core/SpareComponents.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 

@@ -4,7 +4,7 @@
 
 /// Text helpers for turning identifiers into display text.
 class StringTools {
-  public:
+public:
     /// Puts a blank before every capital ASCII letter (with the lowercase letters after it) and
     /// before every run of ASCII digits, then trims white space at both ends:
     /// "ResidentialBuilding10" -> "Residential Building 10". Blanks already inside stay, so

@@ -43,7 +43,9 @@ std::vector<Engine::GameObject*> TransformTools::GetAllChildren(const Engine::Tr
     return all;
 }
 
-void TransformTools::SameScale(Engine::Transform* transform, float size) { transform->SetLocalScale({size, size, size}); }
+void TransformTools::SameScale(Engine::Transform* transform, float size) {
+    transform->SetLocalScale({size, size, size});
+}
 
 Engine::Vector3 TransformTools::RotationalPosition(const Engine::Transform* source, const Engine::Transform* target,
                                                    float distance) {

@@ -1,7 +1,5 @@
 #include "devtools/GameBuildManager.h"
 
-namespace Tarvik {
-
-} // namespace Tarvik
+namespace Tarvik {} // namespace Tarvik
 
 ENGINE_REGISTER(Tarvik::GameBuildManager)

@@ -1,7 +1,5 @@
 #include "devtools/SingleTest.h"
 
-namespace Tarvik {
-
-} // namespace Tarvik
+namespace Tarvik {} // namespace Tarvik
 
 ENGINE_REGISTER(Tarvik::SingleTest)

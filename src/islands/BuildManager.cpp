@@ -1,7 +1,5 @@
 #include "islands/BuildManager.h"
 
-namespace Tarvik {
-
-} // namespace Tarvik
+namespace Tarvik {} // namespace Tarvik
 
 ENGINE_REGISTER(Tarvik::BuildManager)

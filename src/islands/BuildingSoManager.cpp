@@ -1,7 +1,5 @@
 #include "islands/BuildingSoManager.h"
 
-namespace Tarvik {
-
-} // namespace Tarvik
+namespace Tarvik {} // namespace Tarvik
 
 ENGINE_REGISTER(Tarvik::BuildingSoManager)

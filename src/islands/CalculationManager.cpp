@@ -1,7 +1,5 @@
 #include "islands/CalculationManager.h"
 
-namespace Tarvik {
-
-} // namespace Tarvik
+namespace Tarvik {} // namespace Tarvik
 
 ENGINE_REGISTER(Tarvik::CalculationManager)

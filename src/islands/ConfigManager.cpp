@@ -1,7 +1,5 @@
 #include "islands/ConfigManager.h"
 
-namespace Tarvik {
-
-} // namespace Tarvik
+namespace Tarvik {} // namespace Tarvik
 
 ENGINE_REGISTER(Tarvik::ConfigManager)

@@ -1,7 +1,5 @@
 #include "islands/CurrencyManager.h"
 
-namespace Tarvik {
-
-} // namespace Tarvik
+namespace Tarvik {} // namespace Tarvik
 
 ENGINE_REGISTER(Tarvik::CurrencyManager)

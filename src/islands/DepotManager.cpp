@@ -1,7 +1,5 @@
 #include "islands/DepotManager.h"
 
-namespace Tarvik {
-
-} // namespace Tarvik
+namespace Tarvik {} // namespace Tarvik
 
 ENGINE_REGISTER(Tarvik::DepotManager)

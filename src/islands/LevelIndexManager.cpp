@@ -1,7 +1,5 @@
 #include "islands/LevelIndexManager.h"
 
-namespace Tarvik {
-
-} // namespace Tarvik
+namespace Tarvik {} // namespace Tarvik
 
 ENGINE_REGISTER(Tarvik::LevelIndexManager)

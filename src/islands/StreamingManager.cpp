@@ -1,7 +1,5 @@
 #include "islands/StreamingManager.h"
 
-namespace Tarvik {
-
-} // namespace Tarvik
+namespace Tarvik {} // namespace Tarvik
 
 ENGINE_REGISTER(Tarvik::StreamingManager)

@@ -1,7 +1,5 @@
 #include "islands/WorksiteManager.h"
 
-namespace Tarvik {
-
-} // namespace Tarvik
+namespace Tarvik {} // namespace Tarvik
 
 ENGINE_REGISTER(Tarvik::WorksiteManager)

@@ -1,7 +1,5 @@
 #include "population/CharacterContractor.h"
 
-namespace Tarvik {
-
-} // namespace Tarvik
+namespace Tarvik {} // namespace Tarvik
 
 ENGINE_REGISTER(Tarvik::CharacterContractor)

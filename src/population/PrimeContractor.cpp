@@ -1,7 +1,5 @@
 #include "population/PrimeContractor.h"
 
-namespace Tarvik {
-
-} // namespace Tarvik
+namespace Tarvik {} // namespace Tarvik
 
 ENGINE_REGISTER(Tarvik::PrimeContractor)

@@ -1,7 +1,5 @@
 #include "population/VehicleContractor.h"
 
-namespace Tarvik {
-
-} // namespace Tarvik
+namespace Tarvik {} // namespace Tarvik
 
 ENGINE_REGISTER(Tarvik::VehicleContractor)

@@ -1,7 +1,5 @@
 #include "population/VisualUpgradeManager.h"
 
-namespace Tarvik {
-
-} // namespace Tarvik
+namespace Tarvik {} // namespace Tarvik
 
 ENGINE_REGISTER(Tarvik::VisualUpgradeManager)

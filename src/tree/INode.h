@@ -10,7 +10,7 @@ class IStructuralNode;
 
 /// A node of the tree. Nodes are shared objects: always own them through std::shared_ptr.
 class INode {
-  public:
+public:
     virtual ~INode() = default;
     INode(const INode&) = delete;
     INode& operator=(const INode&) = delete;
@@ -26,7 +26,7 @@ class INode {
     /// null. Returns false when the change is refused; then nothing has changed.
     virtual bool SetParent(std::shared_ptr<IStructuralNode> parent) = 0;
 
-  protected:
+protected:
     INode() = default;
 };
 

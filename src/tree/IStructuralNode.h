@@ -10,7 +10,7 @@ namespace HierarchicalData::Abstractions {
 
 /// A node that holds children and keeps a catalogue of all its descendants by Id.
 class IStructuralNode : public virtual INode {
-  public:
+public:
     /// Subscribers are called in the order in which they subscribed. Safe from any thread.
     virtual void SubscribeChildNodeAdded(ChildNodeAddedEventHandler handler) = 0;
     /// Removes the latest equal subscription (same subscriber and handler id); none is no error.

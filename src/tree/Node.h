@@ -10,7 +10,7 @@ namespace HierarchicalData::Implementations {
 /// reference to the parent, so that dropping the top of a tree frees the whole tree. Must be
 /// owned by a std::shared_ptr before it is linked to any other node.
 class Node : public virtual Abstractions::INode, public std::enable_shared_from_this<Node> {
-  public:
+public:
     const std::string& Id() const final { return nodeId; }
     const std::string& PathPart() const final { return nodePathPart; }
     Abstractions::NodeType Type() const override { return nodeType; }
@@ -24,13 +24,13 @@ class Node : public virtual Abstractions::INode, public std::enable_shared_from_
     /// A name that nothing in the tree reads.
     const std::string& Name() const { return nodeName; }
 
-  protected:
+protected:
     Node(std::string id, std::string name, std::string pathPart, Abstractions::NodeType type);
 
     /// This node as a shared pointer; null (and an assertion) when it is not owned by one.
     std::shared_ptr<Node> SharedSelf();
 
-  private:
+private:
     std::weak_ptr<Abstractions::IStructuralNode> m_Parent;
     std::string nodeId;
     std::string nodeName;

@@ -15,7 +15,7 @@ class INode;
 /// Removing an entry keeps the order of the others; an entry inserted again goes to the end.
 /// Lookups take one hash probe. Owns (shares) the nodes it holds.
 class NodeCatalog {
-  public:
+public:
     /// One key and node pair, as enumerated.
     using Entry = std::pair<const std::string, std::shared_ptr<INode>>;
     using const_iterator = std::list<Entry>::const_iterator;
@@ -38,7 +38,7 @@ class NodeCatalog {
     /// Returns false when key was not present.
     bool Erase(std::string_view key);
 
-  private:
+private:
     std::list<Entry> entries;
     // The keys view the strings inside the list entries, which never move while the entry lives.
     std::unordered_map<std::string_view, std::list<Entry>::iterator> index;

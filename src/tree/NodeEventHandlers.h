@@ -17,12 +17,11 @@ class IStructuralNode;
 /// callbacks are never compared. Unsubscribing goes by this equality, so a subscriber unsubscribes
 /// with a handler built from the same subscriber and id, whatever callback it carries.
 template <class Tag> class NodeEventHandler {
-  public:
+public:
     /// Receives the announcing node, the direct parent of the node that entered or left, and
     /// that node.
-    using Callback =
-        std::function<void(const IStructuralNode& sender, const std::shared_ptr<IStructuralNode>& node,
-                           const std::shared_ptr<INode>& subject)>;
+    using Callback = std::function<void(const IStructuralNode& sender, const std::shared_ptr<IStructuralNode>& node,
+                                        const std::shared_ptr<INode>& subject)>;
 
     /// The subscriber is only an identity: it is never dereferenced and not kept alive.
     NodeEventHandler(const void* subscriberObject, std::uint64_t id, Callback onAnnouncement)
@@ -44,7 +43,7 @@ template <class Tag> class NodeEventHandler {
         return left.subscriber == right.subscriber && left.handlerId == right.handlerId;
     }
 
-  private:
+private:
     const void* subscriber;
     std::uint64_t handlerId;
     Callback callback;

@@ -46,8 +46,7 @@ StructuralNode::~StructuralNode() {
 std::shared_ptr<StructuralNode> StructuralNode::Create(std::string id, std::string name, std::string pathPart,
                                                        std::shared_ptr<IStructuralNode> parent,
                                                        const std::vector<std::shared_ptr<INode>>& children) {
-    return CreateAs<StructuralNode>(std::move(parent), children, std::move(id), std::move(name),
-                                    std::move(pathPart));
+    return CreateAs<StructuralNode>(std::move(parent), children, std::move(id), std::move(name), std::move(pathPart));
 }
 
 void StructuralNode::Populate(std::shared_ptr<IStructuralNode> parent,
@@ -73,8 +72,7 @@ void StructuralNode::UnsubscribeChildNodeRemoved(const ChildNodeRemovedEventHand
     childNodeRemoved.Unsubscribe(handler);
 }
 
-bool StructuralNode::CanAccept(const std::shared_ptr<INode>& child,
-                               const std::shared_ptr<StructuralNode>& self) const {
+bool StructuralNode::CanAccept(const std::shared_ptr<INode>& child, const std::shared_ptr<StructuralNode>& self) const {
     // Every catalogue that would gain the child: this node's and those of all nodes above it.
     // Meeting the child on the way up means the add would put it below itself.
     const INode* childNode = child.get();
@@ -107,9 +105,8 @@ bool StructuralNode::CanAccept(const std::shared_ptr<INode>& child,
 
 bool StructuralNode::AddChild(std::shared_ptr<INode> child) {
     if (!child) return false;
-    const bool sameIdListed =
-        std::any_of(m_Children.begin(), m_Children.end(),
-                    [&](const std::shared_ptr<INode>& c) { return c->Id() == child->Id(); });
+    const bool sameIdListed = std::any_of(m_Children.begin(), m_Children.end(),
+                                          [&](const std::shared_ptr<INode>& c) { return c->Id() == child->Id(); });
     if (sameIdListed) return false;
     std::shared_ptr<StructuralNode> self = std::static_pointer_cast<StructuralNode>(SharedSelf());
     if (!self || !CanAccept(child, self)) return false;
@@ -179,15 +176,13 @@ ChildNodeRemovedEventHandler StructuralNode::RemoveRelay(const std::shared_ptr<S
                                         });
 }
 
-void StructuralNode::AddHandler(const IStructuralNode& /*sender*/,
-                                const std::shared_ptr<IStructuralNode>& node,
+void StructuralNode::AddHandler(const IStructuralNode& /*sender*/, const std::shared_ptr<IStructuralNode>& node,
                                 const std::shared_ptr<INode>& added) {
     m_Catalog.Insert(added->Id(), added);
     OnNestedChildNodeAdded(node, added);
 }
 
-void StructuralNode::RemoveHandler(const IStructuralNode& /*sender*/,
-                                   const std::shared_ptr<IStructuralNode>& node,
+void StructuralNode::RemoveHandler(const IStructuralNode& /*sender*/, const std::shared_ptr<IStructuralNode>& node,
                                    const std::shared_ptr<INode>& removed) {
     m_Catalog.Erase(removed->Id());
     OnNestedChildNodeRemoved(node, removed);
@@ -195,8 +190,7 @@ void StructuralNode::RemoveHandler(const IStructuralNode& /*sender*/,
 
 void StructuralNode::OnDirectChildNodeAdded(const std::shared_ptr<INode>& added) {
     std::shared_ptr<StructuralNode> self = std::static_pointer_cast<StructuralNode>(SharedSelf());
-    childNodeAdded.Raise(static_cast<const IStructuralNode&>(*this), std::shared_ptr<IStructuralNode>(self),
-                         added);
+    childNodeAdded.Raise(static_cast<const IStructuralNode&>(*this), std::shared_ptr<IStructuralNode>(self), added);
 }
 
 void StructuralNode::OnNestedChildNodeAdded(const std::shared_ptr<IStructuralNode>& node,
@@ -206,8 +200,7 @@ void StructuralNode::OnNestedChildNodeAdded(const std::shared_ptr<IStructuralNod
 
 void StructuralNode::OnDirectChildNodeRemoved(const std::shared_ptr<INode>& removed) {
     std::shared_ptr<StructuralNode> self = std::static_pointer_cast<StructuralNode>(SharedSelf());
-    childNodeRemoved.Raise(static_cast<const IStructuralNode&>(*this), std::shared_ptr<IStructuralNode>(self),
-                           removed);
+    childNodeRemoved.Raise(static_cast<const IStructuralNode&>(*this), std::shared_ptr<IStructuralNode>(self), removed);
 }
 
 void StructuralNode::OnNestedChildNodeRemoved(const std::shared_ptr<IStructuralNode>& node,

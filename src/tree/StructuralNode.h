@@ -20,7 +20,7 @@ namespace HierarchicalData::Implementations {
 /// the parent's subscriptions on a child are weak, so a detached subtree or a dropped tree is
 /// freed as soon as nothing outside holds it. Not thread-safe, apart from subscribing.
 class StructuralNode : public Node, public Abstractions::IStructuralNode {
-  public:
+public:
     /// A free, empty node. Own it through a std::shared_ptr before linking it; Create does both.
     StructuralNode(std::string id, std::string name, std::string pathPart);
     ~StructuralNode() override;
@@ -63,7 +63,7 @@ class StructuralNode : public Node, public Abstractions::IStructuralNode {
 
     const Abstractions::NodeCatalog& GetFlatChildren() const final { return m_Catalog; }
 
-  protected:
+protected:
     /// Announces entry with this node as sender and as parent.
     void OnDirectChildNodeAdded(const std::shared_ptr<Abstractions::INode>& added);
     /// Announces entry with this node as sender and node as the parent of added.
@@ -75,7 +75,7 @@ class StructuralNode : public Node, public Abstractions::IStructuralNode {
     void OnNestedChildNodeRemoved(const std::shared_ptr<Abstractions::IStructuralNode>& node,
                                   const std::shared_ptr<Abstractions::INode>& removed);
 
-  private:
+private:
     // Handler ids of the relays this node subscribes on its structural children.
     static constexpr std::uint64_t AddHandlerId = 1;
     static constexpr std::uint64_t RemoveHandlerId = 2;

@@ -11,7 +11,7 @@ namespace HierarchicalData::Implementations {
 /// swap in a new list atomically, so they may come from any thread; a notification works on the
 /// list as it was when it began.
 template <class Handler> class SubscriberList {
-  public:
+public:
     using List = std::vector<Handler>;
 
     SubscriberList() : handlers(std::make_shared<const List>()) {}
@@ -49,7 +49,7 @@ template <class Handler> class SubscriberList {
             handler(args...);
     }
 
-  private:
+private:
     std::atomic<std::shared_ptr<const List>> handlers;
 };
 

@@ -15,7 +15,7 @@ namespace HierarchicalData::Implementations {
 /// FindNodeDepth; nothing makes it or attaches to it by itself. Ids naming no node give an
 /// empty answer (null, empty path, false, 0) or change nothing. Not thread-safe.
 class TreeNavigatorCore {
-  public:
+public:
     /// The Id of the reference node.
     static constexpr std::string_view RootId = "Root";
 
@@ -48,7 +48,7 @@ class TreeNavigatorCore {
     /// Every node kept, in the order of acceptance; it only grows.
     const std::vector<std::shared_ptr<StructuralNode>>& AllNodes() const { return allNodes; }
 
-  private:
+private:
     bool CanAdd(const StructuralNode& node) const;
 
     std::vector<std::shared_ptr<StructuralNode>> allNodes;

@@ -1,7 +1,5 @@
 #include "view/EnvironmentManager.h"
 
-namespace Tarvik {
-
-} // namespace Tarvik
+namespace Tarvik {} // namespace Tarvik
 
 ENGINE_REGISTER(Tarvik::EnvironmentManager)

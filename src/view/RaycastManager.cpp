@@ -1,7 +1,5 @@
 #include "view/RaycastManager.h"
 
-namespace Tarvik {
-
-} // namespace Tarvik
+namespace Tarvik {} // namespace Tarvik
 
 ENGINE_REGISTER(Tarvik::RaycastManager)

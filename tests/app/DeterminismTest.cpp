@@ -35,14 +35,16 @@ uint64_t SeededRunHash(uint64_t seed) {
     Random::InitState(seed);
     Scene scene;
     ScopedCurrentScene current(scene);
-    for (int i = 0; i < 20; ++i) scene.CreateWithComponent<Wanderer>("Wanderer");
+    for (int i = 0; i < 20; ++i)
+        scene.CreateWithComponent<Wanderer>("Wanderer");
     HeadlessRunner runner(scene);
     runner.StepSeconds(5.0);
     uint64_t hash = 14695981039346656037ull;
     scene.WalkObjects(false, [&](GameObject* object) {
         Vector3 p = object->transform()->Position();
         Vector3 s = object->transform()->LocalScale();
-        for (float v : {p.x, p.y, p.z, s.x, s.y, s.z}) hash = Mix(hash, v);
+        for (float v : {p.x, p.y, p.z, s.x, s.y, s.z})
+            hash = Mix(hash, v);
         return true;
     });
     return hash;

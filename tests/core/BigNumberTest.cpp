@@ -46,15 +46,15 @@ TEST_P(BigNumberIntTest, WritesShortText) {
     EXPECT_EQ(BigNumber::ToBig(Decimal(GetParam().Score)), GetParam().Text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, BigNumberIntTest,
-    ::testing::Values(IntCase{0, "0"}, IntCase{999, "999"}, IntCase{1000, "1K"}, IntCase{1050, "1K"},
-                      IntCase{1100, "1.1K"}, IntCase{1999, "1.9K"}, IntCase{12345, "12.3K"},
-                      IntCase{51000, "51K"}, IntCase{999999, "999.9K"}, IntCase{1000000, "1M"},
-                      IntCase{1000050, "1M"}, IntCase{1234567, "1.2M"}, IntCase{999999999, "999.9M"},
-                      IntCase{1000000000, "1B"}, IntCase{std::numeric_limits<std::int32_t>::max(), "2.1B"},
-                      IntCase{-1, "-1"}, IntCase{-5000, "-5000"}, IntCase{-1234567, "-1234567"},
-                      IntCase{std::numeric_limits<std::int32_t>::min(), "-2147483648"}));
+INSTANTIATE_TEST_SUITE_P(Table, BigNumberIntTest,
+                         ::testing::Values(IntCase{0, "0"}, IntCase{999, "999"}, IntCase{1000, "1K"},
+                                           IntCase{1050, "1K"}, IntCase{1100, "1.1K"}, IntCase{1999, "1.9K"},
+                                           IntCase{12345, "12.3K"}, IntCase{51000, "51K"}, IntCase{999999, "999.9K"},
+                                           IntCase{1000000, "1M"}, IntCase{1000050, "1M"}, IntCase{1234567, "1.2M"},
+                                           IntCase{999999999, "999.9M"}, IntCase{1000000000, "1B"},
+                                           IntCase{std::numeric_limits<std::int32_t>::max(), "2.1B"}, IntCase{-1, "-1"},
+                                           IntCase{-5000, "-5000"}, IntCase{-1234567, "-1234567"},
+                                           IntCase{std::numeric_limits<std::int32_t>::min(), "-2147483648"}));
 
 struct DecimalCase {
     const char* Score;
@@ -67,18 +67,19 @@ TEST_P(BigNumberDecimalTest, WritesShortText) {
     EXPECT_EQ(BigNumber::ToBig(Parsed(GetParam().Score)), GetParam().Text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, BigNumberDecimalTest,
-    ::testing::Values(
-        DecimalCase{"1000000000000", "1T"}, DecimalCase{"1000000000000000", "1aa"},
-        DecimalCase{"1234000000000000000000", "1.2ac"}, DecimalCase{"999999999999999999999999999", "999.9ad"},
-        DecimalCase{"79228162514264337593543950335", "79.2ae"},
-        // Fractions below 1000 keep one decimal, rounded as the fixed format does.
-        DecimalCase{"12.35", "12.4"}, DecimalCase{"-12.35", "-12.4"}, DecimalCase{"0.5", "0.5"},
-        DecimalCase{"999.95", "1000.0"}, DecimalCase{"999.0", "999"}, DecimalCase{"-0.04", "0.0"},
-        // At 1000 and above the cut happens before any rounding.
-        DecimalCase{"1000.0", "1K"}, DecimalCase{"1099.99", "1K"}, DecimalCase{"1999.999", "1.9K"},
-        DecimalCase{"999999.999", "999.9K"}, DecimalCase{"1000.0000000000000000000000001", "1K"}));
+INSTANTIATE_TEST_SUITE_P(Table, BigNumberDecimalTest,
+                         ::testing::Values(DecimalCase{"1000000000000", "1T"}, DecimalCase{"1000000000000000", "1aa"},
+                                           DecimalCase{"1234000000000000000000", "1.2ac"},
+                                           DecimalCase{"999999999999999999999999999", "999.9ad"},
+                                           DecimalCase{"79228162514264337593543950335", "79.2ae"},
+                                           // Fractions below 1000 keep one decimal, rounded as the fixed format does.
+                                           DecimalCase{"12.35", "12.4"}, DecimalCase{"-12.35", "-12.4"},
+                                           DecimalCase{"0.5", "0.5"}, DecimalCase{"999.95", "1000.0"},
+                                           DecimalCase{"999.0", "999"}, DecimalCase{"-0.04", "0.0"},
+                                           // At 1000 and above the cut happens before any rounding.
+                                           DecimalCase{"1000.0", "1K"}, DecimalCase{"1099.99", "1K"},
+                                           DecimalCase{"1999.999", "1.9K"}, DecimalCase{"999999.999", "999.9K"},
+                                           DecimalCase{"1000.0000000000000000000000001", "1K"}));
 
 // The game's amounts fit in 64-bit tenths; an independent count of tenths checks the decimal path.
 std::string ReferenceToBig(std::int32_t score) {
@@ -118,7 +119,7 @@ TEST(BigNumberTest, NeverPassesTheLastSuffix) {
 }
 
 class BigNumberSeparatorTest : public ::testing::Test {
-  protected:
+protected:
     void TearDown() override { BigNumber::SetDecimalSeparator("."); }
 };
 

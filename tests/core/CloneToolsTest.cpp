@@ -1,5 +1,5 @@
-#include "core/BendraTools.h"
 #include "core/CloneTools.h"
+#include "core/BendraTools.h"
 #include "core/EnumTools.h"
 #include "core/SfxEnum.h"
 #include "platform/engine/Log.h"
@@ -62,7 +62,8 @@ TEST_F(CloneToolsTest, InstantiateRandomPicksAmongTheTemplatesAndKeepsLocalValue
     EXPECT_NEAR(only->LocalEulerAngles().y, 30, 1e-3) << "the template's rotation, relative to the parent";
 
     std::set<std::string> seen;
-    for (int i = 0; i < 40; ++i) seen.insert(CloneTools::InstantiateRandom<Transform>("Things")->gameObject()->Name());
+    for (int i = 0; i < 40; ++i)
+        seen.insert(CloneTools::InstantiateRandom<Transform>("Things")->gameObject()->Name());
     EXPECT_EQ(seen, (std::set<std::string>{"Barrel", "Crate"}));
 
     EXPECT_EQ(CloneTools::InstantiateRandom<Transform>("Nothing/Here"), nullptr);
@@ -79,13 +80,14 @@ TEST_F(CloneToolsTest, MissingEditorDataIsReportedWhenTheSceneLoads) {
     ASSERT_TRUE(SceneLoader::Load("Scenes/MissingData", scene).Ok());
     EXPECT_TRUE(Log::Contains(LogLevel::Error,
                               "Scenes/MissingData.json: Managers/Etc: Tarvik.SceneEtcManager.EmptyPlane is not set"));
-    EXPECT_TRUE(Log::Contains(LogLevel::Error,
-                              "Scenes/MissingData.json: Managers/Audio: Tarvik.AudioManager.SfxAudioSources is not set"));
+    EXPECT_TRUE(Log::Contains(
+        LogLevel::Error, "Scenes/MissingData.json: Managers/Audio: Tarvik.AudioManager.SfxAudioSources is not set"));
 }
 
 TEST(EnumToolsTest, EveryDeclaredValueCanComeUp) {
     std::set<SfxEnum> seen;
-    for (int i = 0; i < 400; ++i) seen.insert(EnumTools::GetRandomEnumValue<SfxEnum>());
+    for (int i = 0; i < 400; ++i)
+        seen.insert(EnumTools::GetRandomEnumValue<SfxEnum>());
     EXPECT_EQ(seen.size(), 4u);
 }
 

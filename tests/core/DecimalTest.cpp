@@ -87,8 +87,7 @@ TEST(DecimalTest, DividesBy1000Exactly) {
     EXPECT_EQ(Parsed("-0.5").DividedBy1000()->ToString(), "-0.0005");
     EXPECT_EQ(Decimal::Max().DividedBy1000()->ToString(), "79228162514264337593543950.335");
     // Trailing zeros make room for the three extra places...
-    EXPECT_EQ(Parsed("0.1000000000000000000000000000").DividedBy1000()->ToString(),
-              "0.0001000000000000000000000000");
+    EXPECT_EQ(Parsed("0.1000000000000000000000000000").DividedBy1000()->ToString(), "0.0001000000000000000000000000");
     // ...and without them the quotient cannot be held exactly.
     EXPECT_FALSE(Parsed("0.0000000000000000000000000001").DividedBy1000().has_value());
 }

@@ -25,7 +25,7 @@ std::ostream& operator<<(std::ostream& stream, const Streamed& value) {
 enum class Kind { First = 3 };
 
 class IsoHelperTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::ClearCapture();

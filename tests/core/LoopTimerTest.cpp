@@ -1,5 +1,5 @@
-#include "core/EventManager.h"
 #include "core/LoopTimer.h"
+#include "core/EventManager.h"
 #include "core/LoopTimerManager.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/engine/Log.h"
@@ -65,11 +65,12 @@ TEST_F(LoopTimerTest, CancellationEndsTheLoopWithOneLogLine) {
         bool playable;
         int framesBeforeKill;
     };
-    for (const Case c : {Case{"before the first interval", true, 2}, Case{"never playable", false, 2},
-                         Case{"at once", true, 0}}) {
+    for (const Case c :
+         {Case{"before the first interval", true, 2}, Case{"never playable", false, 2}, Case{"at once", true, 0}}) {
         Log::ClearCapture();
         int ends = 0, starts = 0;
-        LoopTimer timer(1.0f, [&] { ++ends; }, [&] { ++starts; }, c.playable);
+        LoopTimer timer(
+            1.0f, [&] { ++ends; }, [&] { ++starts; }, c.playable);
         runner.StepFrames(c.framesBeforeKill);
         timer.Kill();
         EXPECT_EQ(Log::Count(LogLevel::Info, Cancelled), 0) << c.name << ": noticed only at the next update";

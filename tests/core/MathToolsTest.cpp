@@ -28,9 +28,8 @@ TEST_P(MathToolsClampTest, Clamps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MathToolsClampTest,
-                         ::testing::Values(ClampCase{5, 0, 10, 5}, ClampCase{-3, 0, 10, 0},
-                                           ClampCase{0, 0, 10, 0}, ClampCase{10, 0, 10, 10},
-                                           ClampCase{42, 0, 10, 10},
+                         ::testing::Values(ClampCase{5, 0, 10, 5}, ClampCase{-3, 0, 10, 0}, ClampCase{0, 0, 10, 0},
+                                           ClampCase{10, 0, 10, 10}, ClampCase{42, 0, 10, 10},
                                            // The lower bound is checked first when the bounds cross.
                                            ClampCase{3, 5, 1, 5}, ClampCase{7, 5, 1, 1}));
 

@@ -1,6 +1,6 @@
+#include "core/EventManager.h"
 #include "core/PoolTracker.h"
 #include "islands/CurrencyManager.h"
-#include "core/EventManager.h"
 #include "islands/GameManager.h"
 #include "islands/SessionGiftManager.h"
 #include "platform/backend/headless/HeadlessRunner.h"

@@ -1,5 +1,5 @@
-#include "core/RayTriggerBase.h"
 #include "core/SaveBase.h"
+#include "core/RayTriggerBase.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/engine/Scene.h"
 #include "platform/save/CachedSaveStore.h"

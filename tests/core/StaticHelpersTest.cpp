@@ -88,7 +88,8 @@ TEST(TransformToolsTest, CoordinatesAndRotationalPosition) {
 
 TEST(CollectionToolsTest, ClearKeepsTheLengthDestroyArrayEmptiesIt) {
     Scene scene;
-    std::vector<Ref<Transform>> items{scene.CreateGameObject("A")->transform(), scene.CreateGameObject("B")->transform()};
+    std::vector<Ref<Transform>> items{scene.CreateGameObject("A")->transform(),
+                                      scene.CreateGameObject("B")->transform()};
     auto kept = items;
     CollectionTools::Clear(items);
     EXPECT_EQ(items.size(), 2u);

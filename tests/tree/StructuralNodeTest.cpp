@@ -20,19 +20,17 @@ using Lines = std::vector<std::string>;
 
 // The tree itself has no leaf class; this is the kind another implementation would bring.
 class LeafNode : public Node {
-  public:
+public:
     explicit LeafNode(const std::string& id) : Node(id, id, id, NodeType::Leaf) {}
 };
 
-std::shared_ptr<LeafNode> MakeLeaf(const std::string& id,
-                                   const std::shared_ptr<StructuralNode>& parent = nullptr) {
+std::shared_ptr<LeafNode> MakeLeaf(const std::string& id, const std::shared_ptr<StructuralNode>& parent = nullptr) {
     auto leaf = std::make_shared<LeafNode>(id);
     if (parent) parent->AddChild(leaf);
     return leaf;
 }
 
-std::shared_ptr<StructuralNode> Make(const std::string& id,
-                                     const std::shared_ptr<StructuralNode>& parent = nullptr) {
+std::shared_ptr<StructuralNode> Make(const std::string& id, const std::shared_ptr<StructuralNode>& parent = nullptr) {
     return StructuralNode::Create(id, id, id, parent);
 }
 
@@ -43,7 +41,7 @@ std::string IdOf(const std::shared_ptr<IStructuralNode>& node) {
 // Writes each announcement a listened node makes as "<listener> +(<sender>,<node>,<subject>)",
 // with '-' for a departure.
 class AnnouncementRecorder {
-  public:
+public:
     Lines Heard;
 
     void Listen(const std::shared_ptr<StructuralNode>& node) {
@@ -52,15 +50,13 @@ class AnnouncementRecorder {
             this, 1,
             [this, listener](const IStructuralNode& sender, const std::shared_ptr<IStructuralNode>& parent,
                              const std::shared_ptr<INode>& added) {
-                Heard.push_back(listener + " +(" + sender.Id() + "," + IdOf(parent) + "," + added->Id() +
-                                ")");
+                Heard.push_back(listener + " +(" + sender.Id() + "," + IdOf(parent) + "," + added->Id() + ")");
             }));
         node->SubscribeChildNodeRemoved(ChildNodeRemovedEventHandler(
             this, 2,
             [this, listener](const IStructuralNode& sender, const std::shared_ptr<IStructuralNode>& parent,
                              const std::shared_ptr<INode>& removed) {
-                Heard.push_back(listener + " -(" + sender.Id() + "," + IdOf(parent) + "," + removed->Id() +
-                                ")");
+                Heard.push_back(listener + " -(" + sender.Id() + "," + IdOf(parent) + "," + removed->Id() + ")");
             }));
     }
 };
@@ -112,7 +108,7 @@ struct FixtureTree {
 };
 
 class NodeTreeTest : public ::testing::Test {
-  protected:
+protected:
     FixtureTree tree;
 };
 
@@ -170,8 +166,7 @@ TEST_F(NodeTreeTest, AttachingASubtreeAnnouncesTheChildThenItsDescendantsBeforeS
 }
 
 TEST_F(NodeTreeTest, MovingBetweenSiblingsAnnouncesAllDeparturesThenAllEntries) {
-    const std::vector<
-        std::pair<std::string, std::function<bool(FixtureTree&, const std::shared_ptr<StructuralNode>&)>>>
+    const std::vector<std::pair<std::string, std::function<bool(FixtureTree&, const std::shared_ptr<StructuralNode>&)>>>
         ways = {
             {"AddChild on the new parent", [](FixtureTree& t, const auto& c) { return c->AddChild(t.B); }},
             {"SetParent on the node", [](FixtureTree& t, const auto& c) { return t.B->SetParent(c); }},
@@ -185,9 +180,8 @@ TEST_F(NodeTreeTest, MovingBetweenSiblingsAnnouncesAllDeparturesThenAllEntries) 
 
         ASSERT_TRUE(move(t, c));
 
-        EXPECT_EQ(t.Recorder.Heard,
-                  (Lines{"Root -(Root,a,b)", "a -(a,a,b)", "Root -(Root,b,leaf)", "a -(a,b,leaf)",
-                         "Root +(Root,c,b)", "c +(c,c,b)", "Root +(Root,b,leaf)", "c +(c,b,leaf)"}));
+        EXPECT_EQ(t.Recorder.Heard, (Lines{"Root -(Root,a,b)", "a -(a,a,b)", "Root -(Root,b,leaf)", "a -(a,b,leaf)",
+                                           "Root +(Root,c,b)", "c +(c,c,b)", "Root +(Root,b,leaf)", "c +(c,b,leaf)"}));
         EXPECT_EQ(t.B->Parent(), c);
         EXPECT_TRUE(t.A->Children().empty());
         EXPECT_TRUE(t.A->GetFlatChildren().Empty());
@@ -218,18 +212,15 @@ TEST(NodeTreeRefusalTest, RefusedAddsAndParentWritesChangeNothingAndAnnounceNoth
         std::function<bool(FixtureTree&, const std::shared_ptr<INode>&)> Refuse;
     };
     auto addTo = [](std::shared_ptr<StructuralNode> FixtureTree::*receiver) {
-        return [receiver](FixtureTree& t, const std::shared_ptr<INode>& node) {
-            return (t.*receiver)->AddChild(node);
-        };
+        return [receiver](FixtureTree& t, const std::shared_ptr<INode>& node) { return (t.*receiver)->AddChild(node); };
     };
     std::vector<std::shared_ptr<StructuralNode>> keepAlive;
     const std::vector<Case> cases = {
-        {"the same child again", [](FixtureTree& t) { return std::shared_ptr<INode>(t.Leaf); },
-         addTo(&FixtureTree::B)},
-        {"another node with a direct child's Id",
-         [](FixtureTree&) { return std::shared_ptr<INode>(Make("b")); }, addTo(&FixtureTree::A)},
-        {"an Id already catalogued above",
-         [](FixtureTree&) { return std::shared_ptr<INode>(MakeLeaf("leaf")); }, addTo(&FixtureTree::A)},
+        {"the same child again", [](FixtureTree& t) { return std::shared_ptr<INode>(t.Leaf); }, addTo(&FixtureTree::B)},
+        {"another node with a direct child's Id", [](FixtureTree&) { return std::shared_ptr<INode>(Make("b")); },
+         addTo(&FixtureTree::A)},
+        {"an Id already catalogued above", [](FixtureTree&) { return std::shared_ptr<INode>(MakeLeaf("leaf")); },
+         addTo(&FixtureTree::A)},
         {"an Id of the tree, offered by a node of another tree",
          [&keepAlive](FixtureTree&) {
              auto other = Make("Other");
@@ -251,14 +242,12 @@ TEST(NodeTreeRefusalTest, RefusedAddsAndParentWritesChangeNothingAndAnnounceNoth
              return std::shared_ptr<INode>(s);
          },
          addTo(&FixtureTree::Root)},
-        {"a node under itself", [](FixtureTree& t) { return std::shared_ptr<INode>(t.A); },
-         addTo(&FixtureTree::A)},
+        {"a node under itself", [](FixtureTree& t) { return std::shared_ptr<INode>(t.A); }, addTo(&FixtureTree::A)},
         {"an ancestor under its descendant", [](FixtureTree& t) { return std::shared_ptr<INode>(t.A); },
          addTo(&FixtureTree::B)},
         {"the top under its grandchild", [](FixtureTree& t) { return std::shared_ptr<INode>(t.Root); },
          addTo(&FixtureTree::B)},
-        {"a parent that lists another node of this Id",
-         [](FixtureTree&) { return std::shared_ptr<INode>(Make("b")); },
+        {"a parent that lists another node of this Id", [](FixtureTree&) { return std::shared_ptr<INode>(Make("b")); },
          [](FixtureTree& t, const std::shared_ptr<INode>& node) { return node->SetParent(t.A); }},
         {"a parent below the node itself", [](FixtureTree& t) { return std::shared_ptr<INode>(t.A); },
          [](FixtureTree& t, const std::shared_ptr<INode>& node) { return node->SetParent(t.B); }},
@@ -331,8 +320,7 @@ TEST_F(NodeTreeTest, WritingParentWithNullFreesTheNodeAndTheSameParentChangesNot
     EXPECT_TRUE(tree.Recorder.Heard.empty());
 
     EXPECT_TRUE(tree.B->SetParent(nullptr));
-    EXPECT_EQ(tree.Recorder.Heard,
-              (Lines{"Root -(Root,a,b)", "a -(a,a,b)", "Root -(Root,b,leaf)", "a -(a,b,leaf)"}));
+    EXPECT_EQ(tree.Recorder.Heard, (Lines{"Root -(Root,a,b)", "a -(a,a,b)", "Root -(Root,b,leaf)", "a -(a,b,leaf)"}));
     EXPECT_EQ(tree.B->Parent(), nullptr);
     EXPECT_EQ(Keys(*tree.Root), (Lines{"a"}));
 }
@@ -347,10 +335,9 @@ TEST_F(NodeTreeTest, CreationAddsTheChildrenInOrderThenJoinsTheParent) {
 
     auto n = StructuralNode::Create("n", "name of n", "path-n", tree.A, {c1, e});
 
-    EXPECT_EQ(tree.Recorder.Heard,
-              (Lines{"Root -(Root,b,e)", "a -(a,b,e)", "b -(b,b,e)", "Root +(Root,a,n)", "a +(a,a,n)",
-                     "Root +(Root,n,c1)", "a +(a,n,c1)", "Root +(Root,c1,d)", "a +(a,c1,d)",
-                     "Root +(Root,n,e)", "a +(a,n,e)"}));
+    EXPECT_EQ(tree.Recorder.Heard, (Lines{"Root -(Root,b,e)", "a -(a,b,e)", "b -(b,b,e)", "Root +(Root,a,n)",
+                                          "a +(a,a,n)", "Root +(Root,n,c1)", "a +(a,n,c1)", "Root +(Root,c1,d)",
+                                          "a +(a,c1,d)", "Root +(Root,n,e)", "a +(a,n,e)"}));
     EXPECT_EQ(Ids(n->Children()), (Lines{"c1", "e"}));
     EXPECT_EQ(Keys(*n), (Lines{"c1", "d", "e"}));
     EXPECT_EQ(n->Parent(), tree.A);
@@ -368,10 +355,10 @@ TEST(NodeSubscriptionTest, SubscribersRunInOrderAndUnsubscribeDropsTheLatestEqua
     const int ownerA = 0;
     const int ownerB = 0;
     auto handler = [&calls](const void* owner, std::uint64_t id, std::string label) {
-        return ChildNodeAddedEventHandler(
-            owner, id,
-            [&calls, label](const IStructuralNode&, const std::shared_ptr<IStructuralNode>&,
-                            const std::shared_ptr<INode>&) { calls.push_back(label); });
+        return ChildNodeAddedEventHandler(owner, id,
+                                          [&calls, label](const IStructuralNode&,
+                                                          const std::shared_ptr<IStructuralNode>&,
+                                                          const std::shared_ptr<INode>&) { calls.push_back(label); });
     };
     parent->SubscribeChildNodeAdded(handler(&ownerA, 1, "A1 first"));
     parent->SubscribeChildNodeAdded(handler(&ownerB, 1, "B1"));
@@ -400,13 +387,11 @@ TEST(NodeSubscriptionTest, ChangesMadeDuringANotificationCountFromTheNextOne) {
     auto parent = Make("p");
     Lines calls;
     const int owner = 0;
-    auto late =
-        ChildNodeRemovedEventHandler(&owner, 2,
-                                     [&](const IStructuralNode&, const std::shared_ptr<IStructuralNode>&,
-                                         const std::shared_ptr<INode>&) { calls.push_back("late"); });
+    auto late = ChildNodeRemovedEventHandler(&owner, 2,
+                                             [&](const IStructuralNode&, const std::shared_ptr<IStructuralNode>&,
+                                                 const std::shared_ptr<INode>&) { calls.push_back("late"); });
     parent->SubscribeChildNodeRemoved(ChildNodeRemovedEventHandler(
-        &owner, 1,
-        [&](const IStructuralNode&, const std::shared_ptr<IStructuralNode>&, const std::shared_ptr<INode>&) {
+        &owner, 1, [&](const IStructuralNode&, const std::shared_ptr<IStructuralNode>&, const std::shared_ptr<INode>&) {
             calls.push_back("first");
             parent->SubscribeChildNodeRemoved(late);
             parent->UnsubscribeChildNodeRemoved(ChildNodeRemovedEventHandler(&owner, 1, nullptr));
@@ -421,14 +406,13 @@ TEST(NodeSubscriptionTest, ChangesMadeDuringANotificationCountFromTheNextOne) {
 }
 
 class CountedNode : public StructuralNode {
-  public:
+public:
     static inline int Live = 0;
     explicit CountedNode(const std::string& id) : StructuralNode(id, id, id) { ++Live; }
     ~CountedNode() override { --Live; }
 };
 
-std::shared_ptr<CountedNode> MakeCounted(const std::string& id,
-                                         const std::shared_ptr<IStructuralNode>& parent) {
+std::shared_ptr<CountedNode> MakeCounted(const std::string& id, const std::shared_ptr<IStructuralNode>& parent) {
     return StructuralNode::CreateAs<CountedNode>(parent, {}, id);
 }
 

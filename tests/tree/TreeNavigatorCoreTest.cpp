@@ -22,7 +22,7 @@ Lines Ids(const std::vector<std::shared_ptr<INode>>& nodes) {
 
 // Root > a > b; Top > x, a second tree without "Root"; lonely, attached nowhere.
 class TreeNavigatorCoreTest : public ::testing::Test {
-  protected:
+protected:
     TreeNavigatorCore navigator;
 
     void SetUp() override {

@@ -1,5 +1,5 @@
-#include "platform/engine/Scene.h"
 #include "tree/TreeNavigator.h"
+#include "platform/engine/Scene.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,8 @@ using HierarchicalData::Implementations::TreeNavigator;
 
 TEST(TreeNavigatorTest, IsASceneComponentMadeByItsTypeText) {
     Engine::Scene scene;
-    auto* made = scene.CreateGameObject("Navigator")->AddComponentByName("HierarchicalData.Implementations.TreeNavigator");
+    auto* made =
+        scene.CreateGameObject("Navigator")->AddComponentByName("HierarchicalData.Implementations.TreeNavigator");
     auto* navigator = dynamic_cast<TreeNavigator*>(made);
     ASSERT_NE(navigator, nullptr);
     navigator->CreateNode("Root");

@@ -14,7 +14,8 @@
 namespace Engine {
 
 namespace {
-Text* AddText(Scene& scene, GameObject* parent, const char* name, std::string text, float size, Vector2 at, Color color) {
+Text* AddText(Scene& scene, GameObject* parent, const char* name, std::string text, float size, Vector2 at,
+              Color color) {
     GameObject* object = scene.CreateGameObject(name, parent->transform());
     object->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {1000, size * 1.6f}, at);
     auto* label = object->AddComponent<Text>();
@@ -26,7 +27,8 @@ Text* AddText(Scene& scene, GameObject* parent, const char* name, std::string te
 }
 } // namespace
 
-AdPlaceholder* AdPlaceholder::Open(Scene& scene, const std::string& adUnitId, float seconds, std::function<void()> onClosed) {
+AdPlaceholder* AdPlaceholder::Open(Scene& scene, const std::string& adUnitId, float seconds,
+                                   std::function<void()> onClosed) {
     GameObject* root = scene.CreateGameObject("Advertisement");
     auto* canvas = root->AddComponent<Canvas>();
     canvas->SortOrder = SortOrder;
@@ -63,7 +65,9 @@ void AdPlaceholder::Update() {
     if (_remaining <= 0) Close();
 }
 
-void AdPlaceholder::OnPointerClick(const PointerEventData&) { Close(); }
+void AdPlaceholder::OnPointerClick(const PointerEventData&) {
+    Close();
+}
 
 void AdPlaceholder::Close() {
     if (_closed) return;

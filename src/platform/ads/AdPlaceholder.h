@@ -21,7 +21,8 @@ public:
     AdPlaceholder() = default;
 
     /// Builds and shows a placeholder in scene for an ad unit; onClosed runs once when it closes.
-    static AdPlaceholder* Open(Scene& scene, const std::string& adUnitId, float seconds, std::function<void()> onClosed);
+    static AdPlaceholder* Open(Scene& scene, const std::string& adUnitId, float seconds,
+                               std::function<void()> onClosed);
 
     /// Seconds until it closes by itself.
     float Remaining() const { return _remaining; }

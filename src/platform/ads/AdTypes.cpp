@@ -2,10 +2,13 @@
 
 namespace Engine {
 
-std::string AdError::ToString() const { return "Code: " + std::to_string(Code) + ", Message: " + Message; }
+std::string AdError::ToString() const {
+    return "Code: " + std::to_string(Code) + ", Message: " + Message;
+}
 
 std::string ResponseInfo::ToString() const {
-    return "ResponseId: " + ResponseId + ", Adapter: " + Adapter + ", Latency: " + std::to_string(LoadMilliseconds) + " ms";
+    return "ResponseId: " + ResponseId + ", Adapter: " + Adapter + ", Latency: " + std::to_string(LoadMilliseconds) +
+           " ms";
 }
 
 } // namespace Engine

@@ -17,6 +17,8 @@ AdsSdk& AdsSdk::Current() {
     return *sdk;
 }
 
-void AdsSdk::SetCurrent(std::shared_ptr<AdsSdk> sdk) { Installed() = std::move(sdk); }
+void AdsSdk::SetCurrent(std::shared_ptr<AdsSdk> sdk) {
+    Installed() = std::move(sdk);
+}
 
 } // namespace Engine

@@ -23,7 +23,8 @@ public:
     /// Starts the SDK; onDone runs once it is ready. Loads may be asked for before that.
     virtual void Initialize(AdsInitializeCallback onDone) = 0;
     /// Loads one interstitial for an ad unit; onLoaded runs once with the result.
-    virtual void LoadInterstitial(const std::string& adUnitId, const AdRequest& request, InterstitialLoadCallback onLoaded) = 0;
+    virtual void LoadInterstitial(const std::string& adUnitId, const AdRequest& request,
+                                  InterstitialLoadCallback onLoaded) = 0;
 
     /// The SDK in use: the one installed, else a simulated SDK that completes at once (as headless runs want).
     static AdsSdk& Current();

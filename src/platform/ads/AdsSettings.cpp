@@ -12,7 +12,9 @@ std::string AdsSettings::InterstitialUnitIdOf(const Scene& scene) {
     return {};
 }
 
-void AdsSettings::Reflect(FieldVisitor& visitor) { visitor.Field("InterstitialUnitId", InterstitialUnitId); }
+void AdsSettings::Reflect(FieldVisitor& visitor) {
+    visitor.Field("InterstitialUnitId", InterstitialUnitId);
+}
 
 } // namespace Engine
 

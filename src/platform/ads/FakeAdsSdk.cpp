@@ -49,8 +49,10 @@ private:
 } // namespace
 
 void FakeAdsSdk::Deliver(std::function<void()> call) {
-    if (CompleteOnMainLoop) MainThread::Post(std::move(call));
-    else call();
+    if (CompleteOnMainLoop)
+        MainThread::Post(std::move(call));
+    else
+        call();
 }
 
 void FakeAdsSdk::Initialize(AdsInitializeCallback onDone) {

@@ -25,7 +25,8 @@ public:
     bool CompleteOnMainLoop = true;
 
     void Initialize(AdsInitializeCallback onDone) override;
-    void LoadInterstitial(const std::string& adUnitId, const AdRequest& request, InterstitialLoadCallback onLoaded) override;
+    void LoadInterstitial(const std::string& adUnitId, const AdRequest& request,
+                          InterstitialLoadCallback onLoaded) override;
 
     /// Every call in order: "Initialize", "LoadInterstitial(unit)", "CanShowAd(#1) -> true", "Show(#1)",
     /// "Destroy(#1)", "GetResponseInfo(#1)"; advertisements are numbered from 1 in the order served.

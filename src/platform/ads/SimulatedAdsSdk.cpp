@@ -22,8 +22,9 @@ public:
     void Show() override {
         Scene* scene = Scene::Current();
         if (!CanShowAd() || !scene) {
-            Log::Warning("The advertisement cannot be shown: " +
-                         std::string(_destroyed ? "it was destroyed" : _shown ? "it was shown already" : "there is no scene"));
+            Log::Warning("The advertisement cannot be shown: " + std::string(_destroyed ? "it was destroyed"
+                                                                             : _shown   ? "it was shown already"
+                                                                                        : "there is no scene"));
             return;
         }
         _shown = true;
@@ -58,14 +59,16 @@ SimulatedAdsSdk::~SimulatedAdsSdk() {
         _stopping = true;
     }
     _wake.notify_all();
-    for (std::thread& worker : _workers) worker.join();
+    for (std::thread& worker : _workers)
+        worker.join();
 }
 
 void SimulatedAdsSdk::Initialize(AdsInitializeCallback onDone) {
     if (onDone) MainThread::Post(std::move(onDone));
 }
 
-void SimulatedAdsSdk::Complete(const std::string& adUnitId, int milliseconds, bool filled, InterstitialLoadCallback onLoaded) {
+void SimulatedAdsSdk::Complete(const std::string& adUnitId, int milliseconds, bool filled,
+                               InterstitialLoadCallback onLoaded) {
     if (!onLoaded) return;
     std::shared_ptr<InterstitialAd> ad;
     std::optional<AdError> error;
@@ -85,7 +88,8 @@ void SimulatedAdsSdk::Complete(const std::string& adUnitId, int milliseconds, bo
     MainThread::Post([onLoaded = std::move(onLoaded), ad, error] { onLoaded(ad, error); });
 }
 
-void SimulatedAdsSdk::LoadInterstitial(const std::string& adUnitId, const AdRequest&, InterstitialLoadCallback onLoaded) {
+void SimulatedAdsSdk::LoadInterstitial(const std::string& adUnitId, const AdRequest&,
+                                       InterstitialLoadCallback onLoaded) {
     float seconds = 0;
     bool filled = true;
     {

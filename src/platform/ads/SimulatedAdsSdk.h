@@ -34,7 +34,8 @@ public:
     SimulatedAdsSdk& operator=(const SimulatedAdsSdk&) = delete;
 
     void Initialize(AdsInitializeCallback onDone) override;
-    void LoadInterstitial(const std::string& adUnitId, const AdRequest& request, InterstitialLoadCallback onLoaded) override;
+    void LoadInterstitial(const std::string& adUnitId, const AdRequest& request,
+                          InterstitialLoadCallback onLoaded) override;
 
     const SimulatedAdsOptions& Options() const { return _options; }
 

@@ -20,8 +20,10 @@ void AnimatorState::Reflect(FieldVisitor& visitor) {
 
 void Animator::SetInteger(std::string_view name, int value) {
     auto found = _parameters.find(name);
-    if (found == _parameters.end()) _parameters.emplace(std::string(name), value);
-    else found->second = value;
+    if (found == _parameters.end())
+        _parameters.emplace(std::string(name), value);
+    else
+        found->second = value;
 }
 
 int Animator::GetInteger(std::string_view name) const {
@@ -41,7 +43,9 @@ int Animator::ChooseState() const {
     return DefaultState >= 0 && DefaultState < static_cast<int>(States.size()) ? DefaultState : -1;
 }
 
-void Animator::Update() { Advance(Time::DeltaTime()); }
+void Animator::Update() {
+    Advance(Time::DeltaTime());
+}
 
 void Animator::Advance(float deltaSeconds) {
     const int chosen = ChooseState();
@@ -60,9 +64,15 @@ void Animator::Advance(float deltaSeconds) {
     const float wave = std::sin(_stateTime / period * 2.0f * 3.14159265f);
     const Vector3 axis = state->Axis.Normalized();
     switch (state->Motion) {
-    case MotionKind::None: ApplyMotion({}, Quaternion::Identity()); break;
-    case MotionKind::Bob: ApplyMotion(axis * (wave * state->Amplitude), Quaternion::Identity()); break;
-    case MotionKind::Sway: ApplyMotion({}, Quaternion::AngleAxis(wave * state->Amplitude, axis)); break;
+    case MotionKind::None:
+        ApplyMotion({}, Quaternion::Identity());
+        break;
+    case MotionKind::Bob:
+        ApplyMotion(axis * (wave * state->Amplitude), Quaternion::Identity());
+        break;
+    case MotionKind::Sway:
+        ApplyMotion({}, Quaternion::AngleAxis(wave * state->Amplitude, axis));
+        break;
     case MotionKind::Turn:
         ApplyMotion({}, Quaternion::AngleAxis(Mathf::Repeat(_stateTime * state->Amplitude, 360.0f), axis));
         break;

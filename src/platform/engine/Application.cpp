@@ -11,10 +11,14 @@ extern char** environ;
 namespace Engine {
 
 bool Application::ParsePlatform(std::string_view text, RuntimePlatform& platform) {
-    if (text == "android") platform = RuntimePlatform::Android;
-    else if (text == "iphone") platform = RuntimePlatform::IPhone;
-    else if (text == "desktop") platform = RuntimePlatform::Desktop;
-    else return false;
+    if (text == "android")
+        platform = RuntimePlatform::Android;
+    else if (text == "iphone")
+        platform = RuntimePlatform::IPhone;
+    else if (text == "desktop")
+        platform = RuntimePlatform::Desktop;
+    else
+        return false;
     return true;
 }
 

@@ -92,8 +92,10 @@ void AudioMixer::Mix(float* output, int frames, int outputRate) {
             }
         }
     }
-    std::erase_if(_voices, [](const Voice& v) { return !v.Loop && v.Position >= static_cast<double>(v.Clip->FrameCount()); });
-    for (int i = 0; i < frames * 2; ++i) output[i] = std::clamp(output[i], -1.0f, 1.0f);
+    std::erase_if(_voices,
+                  [](const Voice& v) { return !v.Loop && v.Position >= static_cast<double>(v.Clip->FrameCount()); });
+    for (int i = 0; i < frames * 2; ++i)
+        output[i] = std::clamp(output[i], -1.0f, 1.0f);
 }
 
 void AudioMixer::AdvanceSilently(double seconds) {

@@ -46,7 +46,8 @@ void AudioSource::Stop() {
     auto& mixer = AudioMixer::Instance();
     mixer.Stop(_mainVoice);
     _mainVoice = 0;
-    for (int voice : _oneShots) mixer.Stop(voice);
+    for (int voice : _oneShots)
+        mixer.Stop(voice);
     _oneShots.clear();
 }
 
@@ -71,7 +72,9 @@ void AudioSource::OnEnable() {
     }
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 } // namespace Engine
 

@@ -17,7 +17,9 @@ void BoxCollider::Reflect(FieldVisitor& visitor) {
 
 // Joining the world at enable and leaving at disable keeps its list equal to "enabled on an active object",
 // so queries never have to test either flag.
-void BoxCollider::OnEnable() { gameObject()->GetScene().Service<PhysicsWorld>().Add(this); }
+void BoxCollider::OnEnable() {
+    gameObject()->GetScene().Service<PhysicsWorld>().Add(this);
+}
 
 void BoxCollider::OnDisable() {
     if (auto* world = gameObject()->GetScene().FindService<PhysicsWorld>()) world->Remove(this);

@@ -21,14 +21,20 @@ Camera* Camera::Main() {
     return system ? system->MainCamera() : nullptr;
 }
 
-int Camera::ScreenWidth() { return screenWidth; }
-int Camera::ScreenHeight() { return screenHeight; }
+int Camera::ScreenWidth() {
+    return screenWidth;
+}
+int Camera::ScreenHeight() {
+    return screenHeight;
+}
 void Camera::SetScreenSize(int width, int height) {
     screenWidth = width > 0 ? width : 1;
     screenHeight = height > 0 ? height : 1;
 }
 
-float Camera::Aspect() const { return static_cast<float>(screenWidth) / static_cast<float>(screenHeight); }
+float Camera::Aspect() const {
+    return static_cast<float>(screenWidth) / static_cast<float>(screenHeight);
+}
 
 Matrix4x4 Camera::ViewMatrix() const {
     const Transform* t = transform();
@@ -98,8 +104,12 @@ void Camera::Reflect(FieldVisitor& visitor) {
     visitor.Field("BackgroundColor", BackgroundColor);
 }
 
-void Camera::OnEnable() { gameObject()->GetScene().Service<RenderSystem>().Add(this); }
-void Camera::OnDisable() { gameObject()->GetScene().Service<RenderSystem>().Remove(this); }
+void Camera::OnEnable() {
+    gameObject()->GetScene().Service<RenderSystem>().Add(this);
+}
+void Camera::OnDisable() {
+    gameObject()->GetScene().Service<RenderSystem>().Remove(this);
+}
 
 } // namespace Engine
 

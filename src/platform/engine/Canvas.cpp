@@ -40,8 +40,12 @@ void Canvas::Reflect(FieldVisitor& visitor) {
     visitor.Field("SortOrder", SortOrder);
 }
 
-void Canvas::OnEnable() { gameObject()->GetScene().Service<UiSystem>().Add(this); }
-void Canvas::OnDisable() { gameObject()->GetScene().Service<UiSystem>().Remove(this); }
+void Canvas::OnEnable() {
+    gameObject()->GetScene().Service<UiSystem>().Add(this);
+}
+void Canvas::OnDisable() {
+    gameObject()->GetScene().Service<UiSystem>().Remove(this);
+}
 
 } // namespace Engine
 

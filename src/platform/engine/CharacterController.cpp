@@ -61,8 +61,7 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
         const WorldBox whole = swept(step, 1.0f);
         std::vector<const WorldBox*> blockers;
         for (const WorldBox& solid : solids)
-            if (BoxesOverlap(whole, solid, 0) && !BoxesOverlap(start, solid, 0))
-                blockers.push_back(&solid);
+            if (BoxesOverlap(whole, solid, 0) && !BoxesOverlap(start, solid, 0)) blockers.push_back(&solid);
         if (blockers.empty()) {
             position = position + step;
             continue;
@@ -79,8 +78,10 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
             (hits ? blocked : free) = middle;
         }
         position = position + step * free;
-        if (i < 2) _flags = _flags | CollisionFlags::Sides;
-        else _flags = _flags | (amount < 0 ? CollisionFlags::Below : CollisionFlags::Above);
+        if (i < 2)
+            _flags = _flags | CollisionFlags::Sides;
+        else
+            _flags = _flags | (amount < 0 ? CollisionFlags::Below : CollisionFlags::Above);
     }
     self->SetPosition(position);
     _grounded = HasFlag(_flags, CollisionFlags::Below);

@@ -29,7 +29,8 @@ public:
     float SkinWidth = 0.001f;
 
     /// Moves by motion (world units) one axis at a time, x then z then y, stopping each axis SkinWidth short of
-    /// the first box in the way. Boxes the character already overlaps at the start do not hold it, so it can walk out of them.
+    /// the first box in the way. Boxes the character already overlaps at the start do not hold it, so it can walk out
+    /// of them.
     CollisionFlags Move(Vector3 motion);
     /// True when the last Move was stopped from below.
     bool IsGrounded() const { return _grounded; }

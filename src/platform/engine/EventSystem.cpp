@@ -16,12 +16,17 @@ namespace {
 // The system whose answer Input::IsPointerOverUi gives; the latest made wins.
 EventSystem* installed = nullptr;
 
-bool Starting(const Component& component) { return component.IsActiveAndEnabled(); }
-bool Ending(const Component&) { return true; }
+bool Starting(const Component& component) {
+    return component.IsActiveAndEnabled();
+}
+bool Ending(const Component&) {
+    return true;
+}
 
 // Nearest object at or above start with a component that implements Handler and passes the filter.
 template <class Handler> GameObject* NearestHandler(GameObject* start, bool (*accept)(const Component&)) {
-    for (GameObject* at = start; at; at = at->transform()->Parent() ? at->transform()->Parent()->gameObject() : nullptr) {
+    for (GameObject* at = start; at;
+         at = at->transform()->Parent() ? at->transform()->Parent()->gameObject() : nullptr) {
         if (!at->IsAlive()) return nullptr;
         for (const auto& component : at->Components())
             if (component->IsAlive() && dynamic_cast<Handler*>(component.get()) && accept(*component)) return at;
@@ -43,17 +48,22 @@ void Send(GameObject* object, bool (*accept)(const Component&), const char* what
         try {
             call(*dynamic_cast<Handler*>(component));
         } catch (const std::exception& error) {
-            Log::Error(std::string("Exception in a pointer ") + what + " handler on " + object->Name() + ": " + error.what());
+            Log::Error(std::string("Exception in a pointer ") + what + " handler on " + object->Name() + ": " +
+                       error.what());
         }
     }
 }
 
-GameObject* ObjectOf(Graphic* hit) { return hit ? hit->gameObject() : nullptr; }
+GameObject* ObjectOf(Graphic* hit) {
+    return hit ? hit->gameObject() : nullptr;
+}
 } // namespace
 
 EventSystem::EventSystem(Scene& scene) : _scene(scene) {
-    _overUiHook = _scene.AddHook(Phase::InputSnapshot, [this] { UpdatePointerOverUi(); }, OverUiHookOrder);
-    _dispatchHook = _scene.AddHook(Phase::Frame, [this] { Process(); }, DispatchHookOrder);
+    _overUiHook = _scene.AddHook(
+        Phase::InputSnapshot, [this] { UpdatePointerOverUi(); }, OverUiHookOrder);
+    _dispatchHook = _scene.AddHook(
+        Phase::Frame, [this] { Process(); }, DispatchHookOrder);
     installed = this;
     Input::SetPointerOverUiProvider([this] { return _overUi; });
 }
@@ -101,7 +111,8 @@ void EventSystem::Move(PointerState& pointer, Vector2 position) {
 
 void EventSystem::Hover(PointerState& pointer, Graphic* hit) {
     std::vector<Ref<GameObject>> chain;
-    for (GameObject* at = ObjectOf(hit); at; at = at->transform()->Parent() ? at->transform()->Parent()->gameObject() : nullptr)
+    for (GameObject* at = ObjectOf(hit); at;
+         at = at->transform()->Parent() ? at->transform()->Parent()->gameObject() : nullptr)
         chain.emplace_back(at);
     pointer.Data.Hovered = Ref<GameObject>(ObjectOf(hit));
     auto contains = [](const std::vector<Ref<GameObject>>& list, const Ref<GameObject>& object) {
@@ -112,10 +123,12 @@ void EventSystem::Hover(PointerState& pointer, Graphic* hit) {
     const PointerEventData data = pointer.Data;
     for (const Ref<GameObject>& object : previous)
         if (object && !contains(chain, object))
-            Send<IPointerExitHandler>(object.Get(), Ending, "exit", [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+            Send<IPointerExitHandler>(object.Get(), Ending, "exit",
+                                      [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
     for (const Ref<GameObject>& object : chain)
         if (object && !contains(previous, object))
-            Send<IPointerEnterHandler>(object.Get(), Starting, "enter", [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+            Send<IPointerEnterHandler>(object.Get(), Starting, "enter",
+                                       [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
 }
 
 void EventSystem::Press(PointerState& pointer, Graphic* hit) {
@@ -140,10 +153,13 @@ void EventSystem::Release(PointerState& pointer, Graphic* hit) {
     pointer.PressTarget.Reset();
     pointer.ClickTarget.Reset();
     const PointerEventData data = pointer.Data;
-    if (pressed) Send<IPointerUpHandler>(pressed.Get(), Ending, "up", [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+    if (pressed)
+        Send<IPointerUpHandler>(pressed.Get(), Ending, "up", [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     // The up handler may have changed the tree, so the click target under the pointer is found afresh.
-    if (clicked && hit && IsAlive(hit) && NearestHandler<IPointerClickHandler>(hit->gameObject(), Starting) == clicked.Get())
-        Send<IPointerClickHandler>(clicked.Get(), Starting, "click", [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+    if (clicked && hit && IsAlive(hit) &&
+        NearestHandler<IPointerClickHandler>(hit->gameObject(), Starting) == clicked.Get())
+        Send<IPointerClickHandler>(clicked.Get(), Starting, "click",
+                                   [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     pointer.Data.PressTarget.Reset();
     pointer.Data.RawPressTarget.Reset();
 }

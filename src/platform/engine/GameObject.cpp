@@ -34,7 +34,8 @@ void GameObject::UpdateActiveInHierarchy(std::vector<GameObject*>& changed) {
         _activeInHierarchy = active;
         changed.push_back(this);
     }
-    for (Transform* child : _transform.Children()) child->gameObject()->UpdateActiveInHierarchy(changed);
+    for (Transform* child : _transform.Children())
+        child->gameObject()->UpdateActiveInHierarchy(changed);
 }
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {

@@ -84,7 +84,9 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
 };
 
-template <class T> T* Component::GetComponent() const { return _gameObject ? _gameObject->GetComponent<T>() : nullptr; }
+template <class T> T* Component::GetComponent() const {
+    return _gameObject ? _gameObject->GetComponent<T>() : nullptr;
+}
 
 template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !_activeInHierarchy) return nullptr;
@@ -97,9 +99,11 @@ template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) c
 template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
     if (!includeInactive && !_activeInHierarchy) return found;
-    for (T* own : GetComponents<T>()) found.push_back(own);
+    for (T* own : GetComponents<T>())
+        found.push_back(own);
     for (Transform* child : _transform.Children())
-        for (T* below : child->gameObject()->template GetComponentsInChildren<T>(includeInactive)) found.push_back(below);
+        for (T* below : child->gameObject()->template GetComponentsInChildren<T>(includeInactive))
+            found.push_back(below);
     return found;
 }
 

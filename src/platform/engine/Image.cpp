@@ -7,7 +7,9 @@
 
 namespace Engine {
 
-void Image::SetFillAmount(float amount) { _fillAmount = std::isnan(amount) ? 0.0f : Mathf::Clamp01(amount); }
+void Image::SetFillAmount(float amount) {
+    _fillAmount = std::isnan(amount) ? 0.0f : Mathf::Clamp01(amount);
+}
 
 void Image::SetNativeSize() {
     auto* rect = GetComponent<RectTransform>();
@@ -52,11 +54,15 @@ void Image::Draw(const RectPlacement& placement, UiDrawContext& context) {
     if (Type == ImageType::Filled) {
         if (fill <= 0) return;
         if (Method == FillMethod::Horizontal) {
-            if (Origin == FillOrigin::Start) quad(x0, y0, x0 + screen.Width * fill, y1, 0, 0, fill, 1);
-            else quad(x1 - screen.Width * fill, y0, x1, y1, 1 - fill, 0, 1, 1);
+            if (Origin == FillOrigin::Start)
+                quad(x0, y0, x0 + screen.Width * fill, y1, 0, 0, fill, 1);
+            else
+                quad(x1 - screen.Width * fill, y0, x1, y1, 1 - fill, 0, 1, 1);
         } else {
-            if (Origin == FillOrigin::Start) quad(x0, y0, x1, y0 + screen.Height * fill, 0, 0, 1, fill);
-            else quad(x0, y1 - screen.Height * fill, x1, y1, 0, 1 - fill, 1, 1);
+            if (Origin == FillOrigin::Start)
+                quad(x0, y0, x1, y0 + screen.Height * fill, 0, 0, 1, fill);
+            else
+                quad(x0, y1 - screen.Height * fill, x1, y1, 0, 1 - fill, 1, 1);
         }
         return;
     }
@@ -70,7 +76,8 @@ void Image::Draw(const RectPlacement& placement, UiDrawContext& context) {
     // shrink together so the corners meet instead of overlapping.
     const float unitX = std::abs(placement.Factor.x) / _sprite->PixelsPerUnit();
     const float unitY = std::abs(placement.Factor.y) / _sprite->PixelsPerUnit();
-    float left = border.Left * unitX, right = border.Right * unitX, bottom = border.Bottom * unitY, top = border.Top * unitY;
+    float left = border.Left * unitX, right = border.Right * unitX, bottom = border.Bottom * unitY,
+          top = border.Top * unitY;
     if (left + right > screen.Width) {
         const float k = screen.Width / (left + right);
         left *= k;

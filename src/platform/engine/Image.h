@@ -15,7 +15,8 @@ enum class ImageType {
     Sliced, ///< the sprite's border kept at its size, the middle stretched
     Filled, ///< only the fill amount of the rectangle shown, cut along the fill method
 };
-ENGINE_ENUM_NAMES(ImageType, {{ImageType::Simple, "Simple"}, {ImageType::Sliced, "Sliced"}, {ImageType::Filled, "Filled"}})
+ENGINE_ENUM_NAMES(ImageType,
+                  {{ImageType::Simple, "Simple"}, {ImageType::Sliced, "Sliced"}, {ImageType::Filled, "Filled"}})
 
 /// Which way a filled image grows.
 enum class FillMethod { Horizontal, Vertical };

@@ -46,7 +46,9 @@ ButtonState ButtonNamed(std::string_view name) {
 }
 } // namespace
 
-int Input::TouchCount() { return static_cast<int>(State().Frame.Touches().size()); }
+int Input::TouchCount() {
+    return static_cast<int>(State().Frame.Touches().size());
+}
 
 Touch Input::GetTouch(int index) {
     const auto& touches = State().Frame.Touches();
@@ -55,15 +57,31 @@ Touch Input::GetTouch(int index) {
     return touches[static_cast<size_t>(index)];
 }
 
-bool Input::GetMouseButton(int button) { return State().Frame.MouseHeld(button); }
-bool Input::GetMouseButtonDown(int button) { return State().Frame.MouseWentDown(button); }
-bool Input::GetMouseButtonUp(int button) { return State().Frame.MouseWentUp(button); }
-Vector2 Input::MousePosition() { return State().Frame.MousePosition(); }
-float Input::MouseScrollDelta() { return State().Frame.MouseWheel(); }
+bool Input::GetMouseButton(int button) {
+    return State().Frame.MouseHeld(button);
+}
+bool Input::GetMouseButtonDown(int button) {
+    return State().Frame.MouseWentDown(button);
+}
+bool Input::GetMouseButtonUp(int button) {
+    return State().Frame.MouseWentUp(button);
+}
+Vector2 Input::MousePosition() {
+    return State().Frame.MousePosition();
+}
+float Input::MouseScrollDelta() {
+    return State().Frame.MouseWheel();
+}
 
-bool Input::GetKey(KeyCode key) { return State().Frame.KeyHeld(key); }
-bool Input::GetKeyDown(KeyCode key) { return State().Frame.KeyWentDown(key); }
-bool Input::GetKeyUp(KeyCode key) { return State().Frame.KeyWentUp(key); }
+bool Input::GetKey(KeyCode key) {
+    return State().Frame.KeyHeld(key);
+}
+bool Input::GetKeyDown(KeyCode key) {
+    return State().Frame.KeyWentDown(key);
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return State().Frame.KeyWentUp(key);
+}
 
 float Input::GetAxis(std::string_view name) {
     auto value = State().Joystick.Axis(name);
@@ -74,18 +92,28 @@ float Input::GetAxis(std::string_view name) {
     return *value;
 }
 
-bool Input::GetButton(std::string_view name) { return ButtonNamed(name).Held; }
-bool Input::GetButtonDown(std::string_view name) { return ButtonNamed(name).Down; }
-bool Input::GetButtonUp(std::string_view name) { return ButtonNamed(name).Up; }
+bool Input::GetButton(std::string_view name) {
+    return ButtonNamed(name).Held;
+}
+bool Input::GetButtonDown(std::string_view name) {
+    return ButtonNamed(name).Down;
+}
+bool Input::GetButtonUp(std::string_view name) {
+    return ButtonNamed(name).Up;
+}
 
 bool Input::IsPointerOverUi() {
     const auto& provider = State().PointerOverUi;
     return provider ? provider() : false;
 }
 
-void Input::SetPointerOverUiProvider(std::function<bool()> provider) { State().PointerOverUi = std::move(provider); }
+void Input::SetPointerOverUiProvider(std::function<bool()> provider) {
+    State().PointerOverUi = std::move(provider);
+}
 
-void Input::Push(const InputEvent& event) { State().Queue.push_back(event); }
+void Input::Push(const InputEvent& event) {
+    State().Queue.push_back(event);
+}
 
 void Input::AddSource(std::shared_ptr<InputSource> source) {
     assert(source && "Input::AddSource needs a source");
@@ -100,14 +128,21 @@ void Input::TakeSnapshot() {
     InputState& state = State();
     // A copy, so a source that removes itself while pumping does not pull the list from under the loop.
     auto sources = state.Sources;
-    for (const auto& source : sources) source->Pump(state.Queue);
+    for (const auto& source : sources)
+        source->Pump(state.Queue);
     state.Frame.Advance(state.Queue, Application::IsMobile());
     state.Joystick.Update(state.Frame);
 }
 
-const InputFrame& Input::Frame() { return State().Frame; }
-VirtualJoystick& Input::Joystick() { return State().Joystick; }
+const InputFrame& Input::Frame() {
+    return State().Frame;
+}
+VirtualJoystick& Input::Joystick() {
+    return State().Joystick;
+}
 
-void Input::Reset() { State() = InputState(); }
+void Input::Reset() {
+    State() = InputState();
+}
 
 } // namespace Engine

@@ -12,12 +12,13 @@ bool IsMouseEvent(Kind kind) {
     return kind == Kind::MouseMove || kind == Kind::MouseDown || kind == Kind::MouseUp || kind == Kind::MouseWheel;
 }
 bool IsFingerEvent(Kind kind) {
-    return kind == Kind::FingerDown || kind == Kind::FingerMove || kind == Kind::FingerUp ||
-           kind == Kind::FingerCancel;
+    return kind == Kind::FingerDown || kind == Kind::FingerMove || kind == Kind::FingerUp || kind == Kind::FingerCancel;
 }
 } // namespace
 
-void InputFrame::Clear() { *this = InputFrame(); }
+void InputFrame::Clear() {
+    *this = InputFrame();
+}
 
 void InputFrame::Advance(InputQueue& queue, bool mobile) {
     StartFrame();
@@ -35,19 +36,21 @@ void InputFrame::Advance(InputQueue& queue, bool mobile) {
     for (Finger& finger : _fingers) {
         Touch& touch = finger.State;
         touch.DeltaPosition = touch.Position - finger.LastFramePosition;
-        if (!finger.Changed) touch.Phase = touch.DeltaPosition == Vector2() ? TouchPhase::Stationary : TouchPhase::Moved;
+        if (!finger.Changed)
+            touch.Phase = touch.DeltaPosition == Vector2() ? TouchPhase::Stationary : TouchPhase::Moved;
         _touches.push_back(touch);
     }
 }
 
 void InputFrame::StartFrame() {
-    auto reset = [](Switch& control) {
-        control.Down = control.Up = control.Changed = control.Waiting = false;
-    };
-    for (Switch& button : _mouse) reset(button);
-    for (Switch& key : _keys) reset(key);
+    auto reset = [](Switch& control) { control.Down = control.Up = control.Changed = control.Waiting = false; };
+    for (Switch& button : _mouse)
+        reset(button);
+    for (Switch& key : _keys)
+        reset(key);
     for (auto& [device, controller] : _controllers)
-        for (Switch& button : controller.Buttons) reset(button);
+        for (Switch& button : controller.Buttons)
+            reset(button);
     _mouseWaiting = false;
     _mousePinned = false;
     _lastMousePosition = _mousePosition;
@@ -115,7 +118,8 @@ bool InputFrame::ApplyMouse(const InputEvent& event) {
 }
 
 InputFrame::Finger* InputFrame::FindFinger(int id) {
-    auto found = std::find_if(_fingers.begin(), _fingers.end(), [id](const Finger& f) { return f.State.FingerId == id; });
+    auto found =
+        std::find_if(_fingers.begin(), _fingers.end(), [id](const Finger& f) { return f.State.FingerId == id; });
     return found == _fingers.end() ? nullptr : &*found;
 }
 
@@ -140,7 +144,9 @@ bool InputFrame::ApplyFinger(const InputEvent& event) {
     }
     switch (event.Type) {
     case Kind::FingerDown:
-    case Kind::FingerMove: finger->State.Position = event.Position; break;
+    case Kind::FingerMove:
+        finger->State.Position = event.Position;
+        break;
     case Kind::FingerUp:
         finger->State.Position = event.Position;
         finger->State.Phase = TouchPhase::Ended;
@@ -150,15 +156,20 @@ bool InputFrame::ApplyFinger(const InputEvent& event) {
         finger->State.Phase = TouchPhase::Canceled;
         finger->Changed = true;
         break;
-    default: break;
+    default:
+        break;
     }
     return true;
 }
 
 bool InputFrame::ApplyController(const InputEvent& event) {
     switch (event.Type) {
-    case Kind::ControllerAdded: _controllers[event.Device]; return true;
-    case Kind::ControllerRemoved: _controllers.erase(event.Device); return true;
+    case Kind::ControllerAdded:
+        _controllers[event.Device];
+        return true;
+    case Kind::ControllerRemoved:
+        _controllers.erase(event.Device);
+        return true;
     case Kind::ControllerAxisMotion:
         if (Index(event.Axis) < static_cast<size_t>(ControllerAxis::Count))
             _controllers[event.Device].Axes[Index(event.Axis)] = Mathf::Clamp(event.Amount, -1.0f, 1.0f);
@@ -167,7 +178,8 @@ bool InputFrame::ApplyController(const InputEvent& event) {
     case Kind::ControllerUp:
         if (Index(event.Pad) >= static_cast<size_t>(ControllerButton::Count)) return true;
         return Press(_controllers[event.Device].Buttons[Index(event.Pad)], event.Type == Kind::ControllerDown);
-    default: return true;
+    default:
+        return true;
     }
 }
 

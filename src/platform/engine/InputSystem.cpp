@@ -5,8 +5,11 @@
 namespace Engine {
 
 InputSystem::InputSystem(Scene& scene)
-    : _scene(scene), _hook(scene.AddHook(Phase::InputSnapshot, [] { Input::TakeSnapshot(); }, HookOrder)) {}
+    : _scene(scene), _hook(scene.AddHook(
+                         Phase::InputSnapshot, [] { Input::TakeSnapshot(); }, HookOrder)) {}
 
-InputSystem::~InputSystem() { _scene.RemoveHook(_hook); }
+InputSystem::~InputSystem() {
+    _scene.RemoveHook(_hook);
+}
 
 } // namespace Engine

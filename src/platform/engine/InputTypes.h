@@ -7,6 +7,7 @@
 namespace Engine {
 
 /// Keys the game can read. Letters and digits keep their layout-free meaning (the key labelled A).
+// clang-format off
 enum class KeyCode {
     None,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
@@ -18,6 +19,7 @@ enum class KeyCode {
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
     Count ///< number of key codes; not a key
 };
+// clang-format on
 
 /// The key's name as scripts write it ("A", "Space", "LeftArrow"); "None" for unknown values.
 std::string_view KeyName(KeyCode key);
@@ -44,10 +46,12 @@ inline constexpr int MouseButtonCount = 3;
 /// Analog controls of a game controller; sticks and triggers read -1..1 and 0..1, stick y positive up.
 enum class ControllerAxis { LeftX, LeftY, RightX, RightY, TriggerLeft, TriggerRight, Count };
 /// Digital controls of a game controller, by position (South is the bottom face button).
+// clang-format off
 enum class ControllerButton {
     South, East, West, North, Back, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
     DpadUp, DpadDown, DpadLeft, DpadRight, Count
 };
+// clang-format on
 
 std::string_view ControllerAxisName(ControllerAxis axis);
 std::optional<ControllerAxis> ControllerAxisFromName(std::string_view name);

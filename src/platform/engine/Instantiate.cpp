@@ -51,7 +51,8 @@ GameObject* CopyTree(const GameObject* original, Scene& target, Transform* paren
 // Objects, transforms and components of a subtree: the number of entries the remap table will hold.
 std::size_t CountRemapEntries(const GameObject* root) {
     std::size_t count = 2 + root->Components().size();
-    for (const Transform* child : root->transform()->Children()) count += CountRemapEntries(child->gameObject());
+    for (const Transform* child : root->transform()->Children())
+        count += CountRemapEntries(child->gameObject());
     return count;
 }
 
@@ -84,7 +85,8 @@ GameObject* Instantiate(const GameObject* original, const InstantiateParams& par
     // The copy is built as a root and parented afterwards: the parent may lie inside the original, whose
     // children must not change while they are being copied.
     GameObject* copy = CopyTree(original, *target, nullptr, remap, components);
-    for (const ComponentPair& pair : components) CopyFields(*pair.Original, *pair.Copy, remap);
+    for (const ComponentPair& pair : components)
+        CopyFields(*pair.Original, *pair.Copy, remap);
 
     Transform* placed = copy->transform();
     if (parent) placed->SetParent(parent, Placement::KeepLocal);

@@ -11,8 +11,12 @@ void Light::Reflect(FieldVisitor& visitor) {
     visitor.Field("Intensity", Intensity);
 }
 
-void Light::OnEnable() { gameObject()->GetScene().Service<RenderSystem>().Add(this); }
-void Light::OnDisable() { gameObject()->GetScene().Service<RenderSystem>().Remove(this); }
+void Light::OnEnable() {
+    gameObject()->GetScene().Service<RenderSystem>().Add(this);
+}
+void Light::OnDisable() {
+    gameObject()->GetScene().Service<RenderSystem>().Remove(this);
+}
 
 } // namespace Engine
 

@@ -21,9 +21,12 @@ constexpr size_t MaxCaptured = 100000;
 
 const char* ToString(LogLevel level) {
     switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
     }
     return "info";
 }
@@ -31,7 +34,8 @@ const char* ToString(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view text) {
     auto& state = State();
     std::lock_guard lock(state.Mutex);
-    if (state.Lines.size() >= MaxCaptured) state.Lines.erase(state.Lines.begin(), state.Lines.begin() + MaxCaptured / 2);
+    if (state.Lines.size() >= MaxCaptured)
+        state.Lines.erase(state.Lines.begin(), state.Lines.begin() + MaxCaptured / 2);
     state.Lines.push_back({level, std::string(text)});
     if (state.Echo) std::fprintf(stderr, "[%s] %.*s\n", ToString(level), static_cast<int>(text.size()), text.data());
 }
@@ -63,6 +67,8 @@ int Log::Count(LogLevel level, std::string_view text) {
     return count;
 }
 
-bool Log::Contains(LogLevel level, std::string_view text) { return Count(level, text) > 0; }
+bool Log::Contains(LogLevel level, std::string_view text) {
+    return Count(level, text) > 0;
+}
 
 } // namespace Engine

@@ -15,8 +15,8 @@ void MainLoop::Frame(double deltaSeconds) {
 
     ++Time::_frameCount;
     Time::_deltaTime = static_cast<float>(deltaSeconds);
-    Time::_smoothDeltaTime = Time::_frameCount == 1 ? Time::_deltaTime
-                                                     : Time::_smoothDeltaTime * 0.8f + Time::_deltaTime * 0.2f;
+    Time::_smoothDeltaTime =
+        Time::_frameCount == 1 ? Time::_deltaTime : Time::_smoothDeltaTime * 0.8f + Time::_deltaTime * 0.2f;
 
     _scene.RunHooks(Phase::InputSnapshot);
     _scene.RunStarts();

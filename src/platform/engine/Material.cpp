@@ -46,7 +46,8 @@ std::shared_ptr<Material> Material::Parse(std::string name, std::string_view tex
     if (root.contains("color")) {
         const auto& c = root["color"];
         bool numbers = c.is_array() && (c.size() == 3 || c.size() == 4);
-        for (size_t i = 0; numbers && i < c.size(); ++i) numbers = c[i].is_number();
+        for (size_t i = 0; numbers && i < c.size(); ++i)
+            numbers = c[i].is_number();
         if (!numbers) {
             error = "\"color\" must be three or four numbers";
             return nullptr;

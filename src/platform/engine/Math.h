@@ -15,13 +15,21 @@ inline constexpr float Epsilon = std::numeric_limits<float>::epsilon();
 inline float Clamp(float value, float min, float max) {
     return value < min ? min : (value > max ? max : value);
 }
-inline int Clamp(int value, int min, int max) { return value < min ? min : (value > max ? max : value); }
-inline float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
+inline int Clamp(int value, int min, int max) {
+    return value < min ? min : (value > max ? max : value);
+}
+inline float Clamp01(float value) {
+    return Clamp(value, 0.0f, 1.0f);
+}
 
 /// Interpolates from a to b; t is clamped to 0..1.
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 /// Interpolates from a to b; t outside 0..1 extrapolates.
-inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+inline float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 /// Where value lies between a and b, clamped to 0..1; 0 when a == b.
 inline float InverseLerp(float a, float b, float value) {
@@ -73,10 +81,16 @@ inline float SmoothStep(float from, float to, float t) {
 }
 
 /// Largest integer not above value; value must fit in an int.
-inline int FloorToInt(float value) { return static_cast<int>(std::floor(value)); }
+inline int FloorToInt(float value) {
+    return static_cast<int>(std::floor(value));
+}
 /// Nearest integer, halves away from zero; value must fit in an int.
-inline int RoundToInt(float value) { return static_cast<int>(std::lround(value)); }
+inline int RoundToInt(float value) {
+    return static_cast<int>(std::lround(value));
+}
 /// False for NaN and infinities.
-inline bool IsValidFloat(float value) { return std::isfinite(value); }
+inline bool IsValidFloat(float value) {
+    return std::isfinite(value);
+}
 
 } // namespace Engine::Mathf

@@ -9,8 +9,8 @@ Matrix4x4 Matrix4x4::TRS(Vector3 position, Quaternion rotation, Vector3 scale) {
     const Vector3 up = rotation * Vector3::Up() * scale.y;
     const Vector3 forward = rotation * Vector3::Forward() * scale.z;
     Matrix4x4 m;
-    m.M = {right.x, right.y, right.z, 0, up.x, up.y, up.z, 0, forward.x, forward.y, forward.z, 0,
-           position.x, position.y, position.z, 1};
+    m.M = {right.x,   right.y,   right.z,   0, up.x,       up.y,       up.z,       0,
+           forward.x, forward.y, forward.z, 0, position.x, position.y, position.z, 1};
     return m;
 }
 
@@ -20,8 +20,22 @@ Matrix4x4 Matrix4x4::InverseRigid(Vector3 position, Quaternion rotation) {
     const Vector3 up = rotation * Vector3::Up();
     const Vector3 forward = rotation * Vector3::Forward();
     Matrix4x4 m;
-    m.M = {right.x, up.x, forward.x, 0, right.y, up.y, forward.y, 0, right.z, up.z, forward.z, 0,
-           -Vector3::Dot(right, position), -Vector3::Dot(up, position), -Vector3::Dot(forward, position), 1};
+    m.M = {right.x,
+           up.x,
+           forward.x,
+           0,
+           right.y,
+           up.y,
+           forward.y,
+           0,
+           right.z,
+           up.z,
+           forward.z,
+           0,
+           -Vector3::Dot(right, position),
+           -Vector3::Dot(up, position),
+           -Vector3::Dot(forward, position),
+           1};
     return m;
 }
 
@@ -51,7 +65,8 @@ Matrix4x4 Matrix4x4::operator*(const Matrix4x4& rhs) const {
     for (int column = 0; column < 4; ++column)
         for (int row = 0; row < 4; ++row) {
             float sum = 0;
-            for (int k = 0; k < 4; ++k) sum += At(row, k) * rhs.At(k, column);
+            for (int k = 0; k < 4; ++k)
+                sum += At(row, k) * rhs.At(k, column);
             out.At(row, column) = sum;
         }
     return out;
@@ -88,18 +103,22 @@ Matrix4x4 Matrix4x4::Inverse() const {
             if (std::fabs(a[r][c]) > std::fabs(a[pivot][c])) pivot = r;
         if (std::fabs(a[pivot][c]) < 1e-12) return Identity();
         if (pivot != c)
-            for (int k = 0; k < 8; ++k) std::swap(a[c][k], a[pivot][k]);
+            for (int k = 0; k < 8; ++k)
+                std::swap(a[c][k], a[pivot][k]);
         const double inv = 1.0 / a[c][c];
-        for (int k = 0; k < 8; ++k) a[c][k] *= inv;
+        for (int k = 0; k < 8; ++k)
+            a[c][k] *= inv;
         for (int r = 0; r < 4; ++r) {
             if (r == c) continue;
             const double factor = a[r][c];
-            for (int k = 0; k < 8; ++k) a[r][k] -= factor * a[c][k];
+            for (int k = 0; k < 8; ++k)
+                a[r][k] -= factor * a[c][k];
         }
     }
     Matrix4x4 out;
     for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c) out.At(r, c) = static_cast<float>(a[r][c + 4]);
+        for (int c = 0; c < 4; ++c)
+            out.At(r, c) = static_cast<float>(a[r][c + 4]);
     return out;
 }
 

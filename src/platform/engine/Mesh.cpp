@@ -8,11 +8,11 @@
 #include <nlohmann/json.hpp>
 
 #include <atomic>
-#include <fstream>
-#include <sstream>
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <mutex>
+#include <sstream>
 
 namespace Engine {
 
@@ -34,7 +34,7 @@ struct Builder {
     }
 
     void Box() {
-        const Vector3 normals[6] = {Vector3::Right(), Vector3::Left(), Vector3::Up(),
+        const Vector3 normals[6] = {Vector3::Right(), Vector3::Left(),    Vector3::Up(),
                                     Vector3::Down(),  Vector3::Forward(), Vector3::Back()};
         for (const Vector3 n : normals) {
             // Two axes across the face, so that u x v points along the normal.
@@ -80,8 +80,10 @@ struct Builder {
                 {0.5f + 0.5f * std::cos(angle), 0.5f + 0.5f * std::sin(angle)});
         }
         for (uint32_t s = 0; s < static_cast<uint32_t>(segments); ++s) {
-            if (facingUp) Triangle(centre, centre + s + 2, centre + s + 1);
-            else Triangle(centre, centre + s + 1, centre + s + 2);
+            if (facingUp)
+                Triangle(centre, centre + s + 2, centre + s + 1);
+            else
+                Triangle(centre, centre + s + 1, centre + s + 2);
         }
     }
 
@@ -187,9 +189,8 @@ Mesh::Mesh(std::string name, std::vector<MeshVertex> vertices, std::vector<uint3
 
 std::optional<PrimitiveShape> Mesh::ParseShape(std::string_view name) {
     static const std::pair<std::string_view, PrimitiveShape> names[] = {
-        {"Box", PrimitiveShape::Box},         {"Cylinder", PrimitiveShape::Cylinder},
-        {"Cone", PrimitiveShape::Cone},       {"Sphere", PrimitiveShape::Sphere},
-        {"Capsule", PrimitiveShape::Capsule}, {"Plane", PrimitiveShape::Plane},
+        {"Box", PrimitiveShape::Box},       {"Cylinder", PrimitiveShape::Cylinder}, {"Cone", PrimitiveShape::Cone},
+        {"Sphere", PrimitiveShape::Sphere}, {"Capsule", PrimitiveShape::Capsule},   {"Plane", PrimitiveShape::Plane},
         {"Quad", PrimitiveShape::Quad}};
     for (const auto& [text, shape] : names)
         if (text == name) return shape;
@@ -256,7 +257,8 @@ std::shared_ptr<Mesh> Mesh::Parse(std::string name, std::string_view text, std::
             v.Tint = tint;
             vertices.push_back(v);
         }
-        for (uint32_t i : source->Indices()) indices.push_back(base + i);
+        for (uint32_t i : source->Indices())
+            indices.push_back(base + i);
     }
     return std::make_shared<Mesh>(std::move(name), std::move(vertices), std::move(indices));
 }

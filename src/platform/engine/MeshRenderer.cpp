@@ -46,13 +46,19 @@ const std::shared_ptr<Material>& MeshRenderer::GetMaterial() {
 void MeshRenderer::Reflect(FieldVisitor& visitor) {
     // The mesh is stored by path because built-in shapes have no file; a changed path is loaded after a read.
     visitor.Field("Mesh", _meshPath);
-    if (_meshPath.empty()) _mesh.reset();
-    else if (!_mesh || _mesh->Path() != _meshPath) _mesh = Mesh::Load(_meshPath);
+    if (_meshPath.empty())
+        _mesh.reset();
+    else if (!_mesh || _mesh->Path() != _meshPath)
+        _mesh = Mesh::Load(_meshPath);
     visitor.Field("Material", _material);
 }
 
-void MeshRenderer::OnEnable() { gameObject()->GetScene().Service<RenderSystem>().Add(this); }
-void MeshRenderer::OnDisable() { gameObject()->GetScene().Service<RenderSystem>().Remove(this); }
+void MeshRenderer::OnEnable() {
+    gameObject()->GetScene().Service<RenderSystem>().Add(this);
+}
+void MeshRenderer::OnDisable() {
+    gameObject()->GetScene().Service<RenderSystem>().Remove(this);
+}
 
 } // namespace Engine
 

@@ -9,6 +9,8 @@ std::atomic<int> nextInstanceId{1};
 
 Object::Object() : _instanceId(nextInstanceId++), _life(std::make_shared<Life>()), _lifeConst(_life) {}
 
-Object::~Object() { _life->Alive = false; }
+Object::~Object() {
+    _life->Alive = false;
+}
 
 } // namespace Engine

@@ -31,6 +31,8 @@ private:
 };
 
 /// The engine's liveness test for raw pointers held for one call.
-inline bool IsAlive(const Object* object) { return object && object->IsAlive(); }
+inline bool IsAlive(const Object* object) {
+    return object && object->IsAlive();
+}
 
 } // namespace Engine

@@ -29,7 +29,8 @@ void FinishBox(WorldBox& box) {
         if (box.Valid && normal.SqrMagnitude() < degenerateArea) {
             // A flat box has one zero edge. The slab across edge i must still bound it inside its plane, so its
             // normal is taken within the plane, square to the other edge that is not zero.
-            const Vector3& other = box.HalfEdges[j].SqrMagnitude() < degenerateArea ? box.HalfEdges[k] : box.HalfEdges[j];
+            const Vector3& other =
+                box.HalfEdges[j].SqrMagnitude() < degenerateArea ? box.HalfEdges[k] : box.HalfEdges[j];
             normal = Vector3::Cross(Vector3::Cross(box.HalfEdges[i], other), other);
         }
         if (normal.SqrMagnitude() < degenerateArea) {
@@ -51,7 +52,8 @@ WorldBox WorldBox::Of(const Transform& transform, Vector3 center, Vector3 size) 
     for (const Transform* at = &transform; at; at = at->Parent()) {
         const Vector3 scale = at->LocalScale();
         const Quaternion rotation = at->LocalRotation();
-        for (Vector3& column : linear.Columns) column = rotation * Vector3::Scale(scale, column);
+        for (Vector3& column : linear.Columns)
+            column = rotation * Vector3::Scale(scale, column);
         offset = at->LocalPosition() + rotation * Vector3::Scale(scale, offset);
     }
     WorldBox box;

@@ -47,8 +47,7 @@ Quaternion FromMatrix(const Matrix3& m) {
         y = (m.m12 + m.m21) / s;
         z = 0.25 * s;
     }
-    return Quaternion(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z),
-                      static_cast<float>(w))
+    return Quaternion(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), static_cast<float>(w))
         .Normalized();
 }
 
@@ -59,8 +58,7 @@ float WrapDegrees(double radians) {
 } // namespace
 
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
-    return AngleAxis(yDeg, Vector3::Up()) * AngleAxis(xDeg, Vector3::Right()) *
-           AngleAxis(zDeg, Vector3::Forward());
+    return AngleAxis(yDeg, Vector3::Up()) * AngleAxis(xDeg, Vector3::Right()) * AngleAxis(zDeg, Vector3::Forward());
 }
 
 Vector3 Quaternion::EulerAngles() const {
@@ -149,23 +147,21 @@ Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
     }
     if (dot > 0.9995f) {
         // Nearly equal: the sine below would divide by almost zero, and a straight line is as good.
-        return Quaternion(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
-                          a.w + (b.w - a.w) * t)
+        return Quaternion(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t)
             .Normalized();
     }
     const float theta = std::acos(dot);
     const float sinTheta = std::sin(theta);
     const float wa = std::sin((1.0f - t) * theta) / sinTheta;
     const float wb = std::sin(t * theta) / sinTheta;
-    return Quaternion(a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb)
-        .Normalized();
+    return Quaternion(a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb).Normalized();
 }
 
 Quaternion Quaternion::Nlerp(Quaternion a, Quaternion b, float t) {
     t = Mathf::Clamp01(t);
     const float sign = Dot(a, b) < 0.0f ? -1.0f : 1.0f;
-    return Quaternion(a.x + (sign * b.x - a.x) * t, a.y + (sign * b.y - a.y) * t,
-                      a.z + (sign * b.z - a.z) * t, a.w + (sign * b.w - a.w) * t)
+    return Quaternion(a.x + (sign * b.x - a.x) * t, a.y + (sign * b.y - a.y) * t, a.z + (sign * b.z - a.z) * t,
+                      a.w + (sign * b.w - a.w) * t)
         .Normalized();
 }
 

@@ -10,9 +10,13 @@ std::mt19937_64& Source() {
 }
 } // namespace
 
-void Random::InitState(uint64_t seed) { Source().seed(seed); }
+void Random::InitState(uint64_t seed) {
+    Source().seed(seed);
+}
 
-std::mt19937_64& Random::Generator() { return Source(); }
+std::mt19937_64& Random::Generator() {
+    return Source();
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;
@@ -42,8 +46,8 @@ std::string Random::NewGuid() {
     for (int i = 0; i < 32; ++i) {
         if (i == 8 || i == 12 || i == 16 || i == 20) text.push_back('-');
         int value = nibble(Source());
-        if (i == 12) value = 4;                    // version 4
-        if (i == 16) value = 8 | (value & 3);      // variant 10xx
+        if (i == 12) value = 4;               // version 4
+        if (i == 16) value = 8 | (value & 3); // variant 10xx
         text.push_back(hex[value]);
     }
     return text;

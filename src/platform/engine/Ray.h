@@ -13,4 +13,4 @@ struct Ray {
     Vector3 GetPoint(float distance) const { return Origin + Direction.Normalized() * distance; }
 };
 
-}  // namespace Engine
+} // namespace Engine

@@ -39,7 +39,8 @@ RectPlacement RectTransform::PlaceIn(const RectPlacement& parent) const {
                                 anchorMin.y + (anchorMax.y - anchorMin.y) * Pivot.y + AnchoredPosition.y};
     const Vector3 scale = transform()->LocalScale();
     RectPlacement placed;
-    placed.Origin = {parent.Origin.x + parent.Factor.x * pivotInParent.x, parent.Origin.y + parent.Factor.y * pivotInParent.y};
+    placed.Origin = {parent.Origin.x + parent.Factor.x * pivotInParent.x,
+                     parent.Origin.y + parent.Factor.y * pivotInParent.y};
     placed.Factor = {parent.Factor.x * scale.x, parent.Factor.y * scale.y};
     placed.Local = {-Pivot.x * size.x, -Pivot.y * size.y, size.x, size.y};
     return placed;
@@ -68,7 +69,9 @@ RectPlacement RectTransform::PlacementOf(const GameObject& object) {
     return placement;
 }
 
-RectPlacement RectTransform::Placement() const { return PlacementOf(*gameObject()); }
+RectPlacement RectTransform::Placement() const {
+    return PlacementOf(*gameObject());
+}
 
 void RectTransform::Reflect(FieldVisitor& visitor) {
     visitor.Field("AnchorMin", AnchorMin);

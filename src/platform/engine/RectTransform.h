@@ -14,7 +14,9 @@ struct Rect {
     Vector2 Max() const { return {X + Width, Y + Height}; }
     Vector2 Center() const { return {X + Width * 0.5f, Y + Height * 0.5f}; }
     /// Edges included.
-    bool Contains(Vector2 point) const { return point.x >= X && point.y >= Y && point.x <= X + Width && point.y <= Y + Height; }
+    bool Contains(Vector2 point) const {
+        return point.x >= X && point.y >= Y && point.x <= X + Width && point.y <= Y + Height;
+    }
 };
 
 /// Where a UI element lies: its rectangle in its own units around its pivot, and how those units map to screen

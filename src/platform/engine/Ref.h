@@ -54,7 +54,9 @@ private:
 };
 
 /// A handle made from a raw pointer, for call sites that want to be explicit.
-template <class T> Ref<T> MakeRef(T* object) { return Ref<T>(object); }
+template <class T> Ref<T> MakeRef(T* object) {
+    return Ref<T>(object);
+}
 
 /// A checked cast between handle types: empty when the object is missing or of another type.
 template <class To, class From> Ref<To> RefCast(const Ref<From>& from) {

@@ -8,7 +8,9 @@ namespace {
 class SlotCollector final : public FieldVisitor {
 public:
     explicit SlotCollector(std::vector<FieldSlot>& out) : _out(out) {}
-    void Visit(std::string_view name, void* value, const FieldType& type) override { _out.push_back({name, value, &type}); }
+    void Visit(std::string_view name, void* value, const FieldType& type) override {
+        _out.push_back({name, value, &type});
+    }
 
 private:
     std::vector<FieldSlot>& _out;
@@ -24,20 +26,34 @@ void RemapStruct(void* value, const FieldType& type, const RefRemap& remap) {
 
 const char* ToString(FieldKind kind) {
     switch (kind) {
-    case FieldKind::Bool: return "bool";
-    case FieldKind::Int: return "int";
-    case FieldKind::Float: return "float";
-    case FieldKind::String: return "string";
-    case FieldKind::Vector2: return "Vector2";
-    case FieldKind::Vector3: return "Vector3";
-    case FieldKind::Quaternion: return "Quaternion";
-    case FieldKind::Color: return "Color";
-    case FieldKind::Enum: return "enum";
-    case FieldKind::Ref: return "ref";
-    case FieldKind::Asset: return "asset";
-    case FieldKind::List: return "list";
-    case FieldKind::Map: return "map";
-    case FieldKind::Struct: return "struct";
+    case FieldKind::Bool:
+        return "bool";
+    case FieldKind::Int:
+        return "int";
+    case FieldKind::Float:
+        return "float";
+    case FieldKind::String:
+        return "string";
+    case FieldKind::Vector2:
+        return "Vector2";
+    case FieldKind::Vector3:
+        return "Vector3";
+    case FieldKind::Quaternion:
+        return "Quaternion";
+    case FieldKind::Color:
+        return "Color";
+    case FieldKind::Enum:
+        return "enum";
+    case FieldKind::Ref:
+        return "ref";
+    case FieldKind::Asset:
+        return "asset";
+    case FieldKind::List:
+        return "list";
+    case FieldKind::Map:
+        return "map";
+    case FieldKind::Struct:
+        return "struct";
     }
     return "?";
 }
@@ -65,7 +81,8 @@ void RemapRefs(void* value, const FieldType& type, const RefRemap& remap) {
     }
     case FieldKind::List: {
         const std::size_t size = type.Size(value);
-        for (std::size_t i = 0; i < size; ++i) RemapRefs(type.At(value, i), *type.Element, remap);
+        for (std::size_t i = 0; i < size; ++i)
+            RemapRefs(type.At(value, i), *type.Element, remap);
         return;
     }
     case FieldKind::Map:

@@ -26,7 +26,22 @@ class Asset;
 struct FieldType;
 
 /// What a stored field holds. Lists and maps hold further fields; structs are types with a Reflect member.
-enum class FieldKind { Bool, Int, Float, String, Vector2, Vector3, Quaternion, Color, Enum, Ref, Asset, List, Map, Struct };
+enum class FieldKind {
+    Bool,
+    Int,
+    Float,
+    String,
+    Vector2,
+    Vector3,
+    Quaternion,
+    Color,
+    Enum,
+    Ref,
+    Asset,
+    List,
+    Map,
+    Struct
+};
 
 /// The short word files and messages use for a kind ("int", "list", ...).
 const char* ToString(FieldKind kind);
@@ -42,7 +57,8 @@ using EnumTable = std::vector<EnumEntry>;
 template <class E> EnumTable MakeEnumTable(std::initializer_list<std::pair<E, std::string_view>> entries) {
     EnumTable table;
     table.reserve(entries.size());
-    for (const auto& [value, name] : entries) table.push_back({static_cast<std::int64_t>(value), std::string(name)});
+    for (const auto& [value, name] : entries)
+        table.push_back({static_cast<std::int64_t>(value), std::string(name)});
     return table;
 }
 
@@ -139,11 +155,17 @@ template <class T> struct IsOrderedMap : std::false_type {};
 template <class K, class V, class C, class A> struct IsOrderedMap<std::map<K, V, C, A>> : std::true_type {};
 
 template <class T>
-concept Reflectable = requires(T& value, FieldVisitor& visitor) { value.Reflect(visitor); };
+concept Reflectable = requires(T& value, FieldVisitor& visitor) {
+    value.Reflect(visitor);
+};
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { EngineEnumNames(static_cast<E*>(nullptr)); };
+concept NamedEnum = std::is_enum_v<E> && requires {
+    EngineEnumNames(static_cast<E*>(nullptr));
+};
 
-template <class T> void CopyAs(const void* from, void* to) { *static_cast<T*>(to) = *static_cast<const T*>(from); }
+template <class T> void CopyAs(const void* from, void* to) {
+    *static_cast<T*>(to) = *static_cast<const T*>(from);
+}
 
 // Tells whether any field of a struct may hold a Ref; used once per struct type.
 class RefProbe final : public FieldVisitor {
@@ -180,7 +202,9 @@ template <class T> FieldType MakeFieldType() {
         type.GetEnum = [](const void* value) {
             return static_cast<std::int64_t>(static_cast<Under>(*static_cast<const T*>(value)));
         };
-        type.SetEnum = [](void* value, std::int64_t number) { *static_cast<T*>(value) = static_cast<T>(static_cast<Under>(number)); };
+        type.SetEnum = [](void* value, std::int64_t number) {
+            *static_cast<T*>(value) = static_cast<T>(static_cast<Under>(number));
+        };
         type.EnumMin = static_cast<std::int64_t>(std::numeric_limits<Under>::min());
         type.EnumMax = static_cast<std::int64_t>(std::numeric_limits<Under>::max());
     } else if constexpr (IsRef<T>::value) {
@@ -211,7 +235,8 @@ template <class T> FieldType MakeFieldType() {
                 }
                 Target* typed = dynamic_cast<Target*>(target);
                 if (!typed)
-                    if (auto* object = dynamic_cast<GameObject*>(target)) typed = object->template GetComponent<Target>();
+                    if (auto* object = dynamic_cast<GameObject*>(target))
+                        typed = object->template GetComponent<Target>();
                 if (!typed) return false;
                 *static_cast<T*>(value) = T(typed);
                 return true;
@@ -219,7 +244,8 @@ template <class T> FieldType MakeFieldType() {
         }
     } else if constexpr (IsSharedPtr<T>::value) {
         using Target = typename T::element_type;
-        static_assert(std::is_base_of_v<Asset, Target>, "A shared_ptr field holds an asset (a type derived from Asset)");
+        static_assert(std::is_base_of_v<Asset, Target>,
+                      "A shared_ptr field holds an asset (a type derived from Asset)");
         type.Kind = FieldKind::Asset;
         type.AssetType = &typeid(Target);
         type.GetAsset = [](const void* value) -> const Asset* { return static_cast<const T*>(value)->get(); };
@@ -241,7 +267,8 @@ template <class T> FieldType MakeFieldType() {
     } else if constexpr (IsMap<T>::value) {
         using Key = typename T::key_type;
         using Mapped = typename T::mapped_type;
-        static_assert(!IsRef<Key>::value && !IsSharedPtr<Key>::value, "A map key is a plain value, never a Ref or an asset");
+        static_assert(!IsRef<Key>::value && !IsSharedPtr<Key>::value,
+                      "A map key is a plain value, never a Ref or an asset");
         type.Kind = FieldKind::Map;
         type.Key = &FieldTypeOf<Key>();
         type.Element = &FieldTypeOf<Mapped>();
@@ -250,7 +277,8 @@ template <class T> FieldType MakeFieldType() {
         type.Size = [](const void* value) { return static_cast<const T*>(value)->size(); };
         type.Clear = [](void* value) { static_cast<T*>(value)->clear(); };
         type.ForEach = [](void* value, const std::function<void(const void*, void*)>& visit) {
-            for (auto& [key, mapped] : *static_cast<T*>(value)) visit(&key, &mapped);
+            for (auto& [key, mapped] : *static_cast<T*>(value))
+                visit(&key, &mapped);
         };
         type.Emplace = [](void* value, const std::function<bool(void*)>& fillKey, bool& duplicate) -> void* {
             duplicate = false;
@@ -313,8 +341,8 @@ void CopyFields(Component& from, Component& to, const RefRemap& remap);
 /// Names an enumeration's values for files and tools, e.g.
 /// `ENGINE_ENUM_NAMES(Biome, {{Biome::Grass, "Grass"}, {Biome::Sand, "Sand"}})`.
 /// Put it in the enumeration's own namespace, after the enumeration; inside a class body prefix it with `friend`.
-#define ENGINE_ENUM_NAMES(Enum, ...)                                                                        \
-    inline const ::Engine::EnumTable& EngineEnumNames(Enum*) {                                              \
-        static const ::Engine::EnumTable table = ::Engine::MakeEnumTable<Enum>(__VA_ARGS__);                \
-        return table;                                                                                       \
+#define ENGINE_ENUM_NAMES(Enum, ...)                                                                                   \
+    inline const ::Engine::EnumTable& EngineEnumNames(Enum*) {                                                         \
+        static const ::Engine::EnumTable table = ::Engine::MakeEnumTable<Enum>(__VA_ARGS__);                           \
+        return table;                                                                                                  \
     }

@@ -4,7 +4,8 @@ namespace Engine {
 
 size_t RenderList::InstanceCount() const {
     size_t count = 0;
-    for (const auto& batch : Batches) count += batch.Models.size();
+    for (const auto& batch : Batches)
+        count += batch.Models.size();
     return count;
 }
 

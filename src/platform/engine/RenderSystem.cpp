@@ -19,7 +19,9 @@ RenderSystem::RenderSystem(Scene& scene) : _scene(scene) {
     });
 }
 
-RenderSystem::~RenderSystem() { _scene.RemoveHook(_hook); }
+RenderSystem::~RenderSystem() {
+    _scene.RemoveHook(_hook);
+}
 
 template <class T> void RenderSystem::AddTo(std::vector<T*>& list, T* item) {
     if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
@@ -31,16 +33,36 @@ template <class T> void RenderSystem::RemoveFrom(std::vector<T*>& list, T* item)
     if (found != list.end()) list.erase(found);
 }
 
-void RenderSystem::Add(MeshRenderer* renderer) { AddTo(_renderers, renderer); }
-void RenderSystem::Remove(MeshRenderer* renderer) { RemoveFrom(_renderers, renderer); }
-void RenderSystem::Add(Camera* camera) { AddTo(_cameras, camera); }
-void RenderSystem::Remove(Camera* camera) { RemoveFrom(_cameras, camera); }
-void RenderSystem::Add(Light* light) { AddTo(_lights, light); }
-void RenderSystem::Remove(Light* light) { RemoveFrom(_lights, light); }
-void RenderSystem::Add(WorldText* text) { AddTo(_texts, text); }
-void RenderSystem::Remove(WorldText* text) { RemoveFrom(_texts, text); }
-void RenderSystem::Add(WorldImage* image) { AddTo(_images, image); }
-void RenderSystem::Remove(WorldImage* image) { RemoveFrom(_images, image); }
+void RenderSystem::Add(MeshRenderer* renderer) {
+    AddTo(_renderers, renderer);
+}
+void RenderSystem::Remove(MeshRenderer* renderer) {
+    RemoveFrom(_renderers, renderer);
+}
+void RenderSystem::Add(Camera* camera) {
+    AddTo(_cameras, camera);
+}
+void RenderSystem::Remove(Camera* camera) {
+    RemoveFrom(_cameras, camera);
+}
+void RenderSystem::Add(Light* light) {
+    AddTo(_lights, light);
+}
+void RenderSystem::Remove(Light* light) {
+    RemoveFrom(_lights, light);
+}
+void RenderSystem::Add(WorldText* text) {
+    AddTo(_texts, text);
+}
+void RenderSystem::Remove(WorldText* text) {
+    RemoveFrom(_texts, text);
+}
+void RenderSystem::Add(WorldImage* image) {
+    AddTo(_images, image);
+}
+void RenderSystem::Remove(WorldImage* image) {
+    RemoveFrom(_images, image);
+}
 
 int RenderSystem::AddOverlayHook(std::function<void(std::vector<OverlayItem>&)> hook) {
     _overlayHooks.emplace_back(_nextOverlayHook, std::move(hook));
@@ -98,7 +120,8 @@ const RenderList& RenderSystem::Build() {
             batch.MaterialData = material;
             batch.Transparent = material->MainColor.a < 0.999f;
             // Last frame's count is this frame's best guess, which spares the growth of big batches.
-            if (auto previous = _lastCounts.find(key); previous != _lastCounts.end()) batch.Models.reserve(previous->second);
+            if (auto previous = _lastCounts.find(key); previous != _lastCounts.end())
+                batch.Models.reserve(previous->second);
             _list.Batches.push_back(std::move(batch));
         }
         Vector3 position, scale;
@@ -107,7 +130,8 @@ const RenderList& RenderSystem::Build() {
         _list.Batches[slot->second].Models.push_back(Matrix4x4::TRS(position, rotation, scale));
     }
     _lastCounts.clear();
-    for (const auto& [key, index] : _batchIndex) _lastCounts.emplace(key, _list.Batches[index].Models.size());
+    for (const auto& [key, index] : _batchIndex)
+        _lastCounts.emplace(key, _list.Batches[index].Models.size());
     std::stable_sort(_list.Batches.begin(), _list.Batches.end(), [](const DrawBatch& a, const DrawBatch& b) {
         if (a.Transparent != b.Transparent) return !a.Transparent;
         if (a.MaterialData->Id() != b.MaterialData->Id()) return a.MaterialData->Id() < b.MaterialData->Id();

@@ -24,7 +24,8 @@ template <class F> void Guarded(Component* component, const char* moment, F&& ca
 // Every object of a subtree, parents before children, collected before any callback can change the tree.
 void CollectSubtree(GameObject* root, std::vector<GameObject*>& out) {
     out.push_back(root);
-    for (Transform* child : root->transform()->Children()) CollectSubtree(child->gameObject(), out);
+    for (Transform* child : root->transform()->Children())
+        CollectSubtree(child->gameObject(), out);
 }
 } // namespace
 
@@ -34,11 +35,13 @@ Scene::Scene(std::string name) : _name(std::move(name)) {
 
 Scene::~Scene() {
     _hooks.clear();
-    while (!_serviceOrder.empty()) _serviceOrder.pop_back();
+    while (!_serviceOrder.empty())
+        _serviceOrder.pop_back();
     _services.clear();
     // A scene torn down without quitting frees its objects silently: no callback runs from a destructor.
     for (auto& object : _objects) {
-        for (auto& component : object->_components) component->MarkDead();
+        for (auto& component : object->_components)
+            component->MarkDead();
         object->_transform.MarkDead();
         object->MarkDead();
     }
@@ -47,8 +50,12 @@ Scene::~Scene() {
     if (currentScene == this) currentScene = nullptr;
 }
 
-Scene* Scene::Current() { return currentScene; }
-void Scene::SetCurrent(Scene* scene) { currentScene = scene; }
+Scene* Scene::Current() {
+    return currentScene;
+}
+void Scene::SetCurrent(Scene* scene) {
+    currentScene = scene;
+}
 
 GameObject* Scene::NewObject(std::string name, Transform* parent, bool inert) {
     auto object = std::make_unique<GameObject>(*this, std::move(name));
@@ -70,21 +77,28 @@ GameObject* Scene::NewObject(std::string name, Transform* parent, bool inert) {
     return raw;
 }
 
-GameObject* Scene::CreateGameObject(std::string name, Transform* parent) { return NewObject(std::move(name), parent, false); }
+GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
+    return NewObject(std::move(name), parent, false);
+}
 
-GameObject* Scene::CreateInert(std::string name, Transform* parent) { return NewObject(std::move(name), parent, true); }
+GameObject* Scene::CreateInert(std::string name, Transform* parent) {
+    return NewObject(std::move(name), parent, true);
+}
 
 void Scene::Activate(GameObject* root) {
     if (!IsAlive(root)) return;
     std::vector<GameObject*> subtree;
     CollectSubtree(root, subtree);
-    for (GameObject* object : subtree) object->_inert = false;
+    for (GameObject* object : subtree)
+        object->_inert = false;
     std::vector<GameObject*> changed;
     root->UpdateActiveInHierarchy(changed);
     ApplyActivationChanges(changed);
 }
 
-void Scene::AddRoot(GameObject* object) { _roots.push_back(object->transform()); }
+void Scene::AddRoot(GameObject* object) {
+    _roots.push_back(object->transform());
+}
 
 void Scene::RemoveRoot(GameObject* object) {
     auto found = std::find(_roots.begin(), _roots.end(), object->transform());
@@ -106,13 +120,16 @@ void Scene::ApplyActivationChanges(const std::vector<GameObject*>& changed) {
         GameObject* object = handle.Get();
         if (!object) continue;
         std::vector<Component*> components;
-        for (auto& component : object->_components) components.push_back(component.get());
+        for (auto& component : object->_components)
+            components.push_back(component.get());
         std::vector<Ref<Component>> handles(components.begin(), components.end());
         for (const auto& componentHandle : handles) {
             Component* component = componentHandle.Get();
             if (!component) continue;
-            if (object->_activeInHierarchy) ActivateComponent(component);
-            else DeactivateComponent(component);
+            if (object->_activeInHierarchy)
+                ActivateComponent(component);
+            else
+                DeactivateComponent(component);
         }
     }
 }
@@ -190,12 +207,14 @@ void Scene::RunLateUpdate() {
 }
 
 void Scene::NotifyFocus(bool hasFocus) {
-    WalkLive(_live, _walkDepth, [&](Component* c) { Guarded(c, "OnApplicationFocus", [&] { c->OnApplicationFocus(hasFocus); }); });
+    WalkLive(_live, _walkDepth,
+             [&](Component* c) { Guarded(c, "OnApplicationFocus", [&] { c->OnApplicationFocus(hasFocus); }); });
     NotifyBackground(!hasFocus);
 }
 
 void Scene::NotifyPause(bool paused) {
-    WalkLive(_live, _walkDepth, [&](Component* c) { Guarded(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); }); });
+    WalkLive(_live, _walkDepth,
+             [&](Component* c) { Guarded(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); }); });
     NotifyBackground(paused);
 }
 
@@ -307,14 +326,16 @@ void Scene::KillObject(GameObject* root, bool runCallbacks) {
         for (const auto& handle : handles) {
             if (!handle) continue;
             std::vector<Ref<Component>> components;
-            for (auto& component : handle->_components) components.emplace_back(component.get());
+            for (auto& component : handle->_components)
+                components.emplace_back(component.get());
             for (const auto& c : components)
                 if (c && c->_enableCalled) CallOnDisable(c.Get());
         }
         for (const auto& handle : handles) {
             if (!handle) continue;
             std::vector<Ref<Component>> components;
-            for (auto& component : handle->_components) components.emplace_back(component.get());
+            for (auto& component : handle->_components)
+                components.emplace_back(component.get());
             for (const auto& c : components)
                 if (c && c->_woken) Guarded(c.Get(), "OnDestroy", [&] { c->OnDestroy(); });
         }
@@ -376,7 +397,8 @@ void Scene::FlushDestroyed() {
     }
     std::vector<GameObject*> graveyard;
     graveyard.swap(_graveyard);
-    for (GameObject* object : graveyard) Free(object);
+    for (GameObject* object : graveyard)
+        Free(object);
     _componentGraveyard.clear();
     if (_liveHoles > 64 && _liveHoles * 4 > _live.size() && _walkDepth == 0) {
         std::vector<Component*> compacted;
@@ -385,7 +407,8 @@ void Scene::FlushDestroyed() {
             if (component) compacted.push_back(component);
         _live.swap(compacted);
         _liveIndex.clear();
-        for (size_t i = 0; i < _live.size(); ++i) _liveIndex.emplace(_live[i], i);
+        for (size_t i = 0; i < _live.size(); ++i)
+            _liveIndex.emplace(_live[i], i);
         _liveHoles = 0;
     }
 }
@@ -401,7 +424,8 @@ void Scene::Quit() {
     for (const auto& c : live)
         if (c && c->_enableCalled) CallOnDisable(c.Get());
     std::vector<Ref<GameObject>> roots;
-    for (Transform* root : _roots) roots.emplace_back(root->gameObject());
+    for (Transform* root : _roots)
+        roots.emplace_back(root->gameObject());
     for (const auto& root : roots)
         if (root) KillObject(root.Get(), true);
     FlushDestroyed();

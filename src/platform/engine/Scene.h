@@ -75,7 +75,8 @@ public:
     template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> found;
         WalkObjects(includeInactive, [&](GameObject* object) {
-            for (T* component : object->template GetComponents<T>()) found.push_back(component);
+            for (T* component : object->template GetComponents<T>())
+                found.push_back(component);
             return true;
         });
         return found;

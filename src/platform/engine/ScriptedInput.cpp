@@ -24,7 +24,9 @@ ScriptedInput& ScriptedInput::Insert(int frame, StepKind kind, const InputEvent&
     return *this;
 }
 
-ScriptedInput& ScriptedInput::At(int frame, const InputEvent& event) { return Insert(frame, StepKind::Raw, event); }
+ScriptedInput& ScriptedInput::At(int frame, const InputEvent& event) {
+    return Insert(frame, StepKind::Raw, event);
+}
 
 ScriptedInput& ScriptedInput::Press(int frame, KeyCode key, int holdFrames) {
     assert(holdFrames >= 1 && "ScriptedInput::Press holds for at least one frame");
@@ -55,16 +57,22 @@ ScriptedInput& ScriptedInput::Pinch(int frame, Vector2 center, float fromSpread,
         const float half = spread * 0.5f;
         return center + Vector2(finger == 0 ? -half : half, 0.0f);
     };
-    for (int finger = 0; finger < 2; ++finger) TouchDown(frame, finger, place(finger, fromSpread));
+    for (int finger = 0; finger < 2; ++finger)
+        TouchDown(frame, finger, place(finger, fromSpread));
     for (int step = 1; step <= frames; ++step) {
-        const float spread = Mathf::LerpUnclamped(fromSpread, toSpread, static_cast<float>(step) / static_cast<float>(frames));
-        for (int finger = 0; finger < 2; ++finger) TouchMove(frame + step, finger, place(finger, spread));
+        const float spread =
+            Mathf::LerpUnclamped(fromSpread, toSpread, static_cast<float>(step) / static_cast<float>(frames));
+        for (int finger = 0; finger < 2; ++finger)
+            TouchMove(frame + step, finger, place(finger, spread));
     }
-    for (int finger = 0; finger < 2; ++finger) TouchUp(frame + frames + 1, finger, place(finger, toSpread));
+    for (int finger = 0; finger < 2; ++finger)
+        TouchUp(frame + frames + 1, finger, place(finger, toSpread));
     return *this;
 }
 
-ScriptedInput& ScriptedInput::Quit(int frame) { return Insert(frame, StepKind::Quit, InputEvent()); }
+ScriptedInput& ScriptedInput::Quit(int frame) {
+    return Insert(frame, StepKind::Quit, InputEvent());
+}
 
 void ScriptedInput::Pump(InputQueue& queue) {
     ++_frame;
@@ -72,17 +80,24 @@ void ScriptedInput::Pump(InputQueue& queue) {
     while (_next < _steps.size() && _steps[_next].Frame <= _frame) {
         const Step& step = _steps[_next++];
         switch (step.Kind) {
-        case StepKind::Raw: queue.push_back(step.Event); break;
-        case StepKind::Quit: Application::Quit(); break;
+        case StepKind::Raw:
+            queue.push_back(step.Event);
+            break;
+        case StepKind::Quit:
+            Application::Quit();
+            break;
         case StepKind::Pointer: {
             if (!mobile) {
                 queue.push_back(step.Event);
                 break;
             }
             const Vector2 at = step.Event.Position;
-            if (step.Event.Type == InputEvent::Kind::MouseDown) queue.push_back(InputEvent::FingerDown(0, at));
-            else if (step.Event.Type == InputEvent::Kind::MouseUp) queue.push_back(InputEvent::FingerUp(0, at));
-            else queue.push_back(InputEvent::FingerMove(0, at));
+            if (step.Event.Type == InputEvent::Kind::MouseDown)
+                queue.push_back(InputEvent::FingerDown(0, at));
+            else if (step.Event.Type == InputEvent::Kind::MouseUp)
+                queue.push_back(InputEvent::FingerUp(0, at));
+            else
+                queue.push_back(InputEvent::FingerMove(0, at));
             break;
         }
         }
@@ -150,8 +165,7 @@ public:
         if (!_failed && !AtEnd()) Fail("unexpected \"" + std::string(_words[_at]) + "\" at the end of the line");
     }
     bool Fail(const std::string& what) {
-        if (!_failed)
-            Log::Error(std::string(_source) + ":" + std::to_string(_line) + ": " + what);
+        if (!_failed) Log::Error(std::string(_source) + ":" + std::to_string(_line) + ": " + what);
         _failed = true;
         return false;
     }
@@ -168,9 +182,11 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
     std::vector<std::string_view> words;
     size_t at = 0;
     while (at < line.size()) {
-        while (at < line.size() && std::isspace(static_cast<unsigned char>(line[at]))) ++at;
+        while (at < line.size() && std::isspace(static_cast<unsigned char>(line[at])))
+            ++at;
         size_t end = at;
-        while (end < line.size() && !std::isspace(static_cast<unsigned char>(line[end]))) ++end;
+        while (end < line.size() && !std::isspace(static_cast<unsigned char>(line[end])))
+            ++end;
         if (end > at) words.push_back(line.substr(at, end - at));
         at = end;
     }
@@ -210,7 +226,8 @@ bool ReadStep(LineReader& in, ScriptedInput& script) {
             const int button = in.MouseButton();
             const Vector2 at = in.Point("mouse");
             in.End();
-            if (!in.Failed()) action == "down" ? script.MouseDown(frame, button, at) : script.MouseUp(frame, button, at);
+            if (!in.Failed())
+                action == "down" ? script.MouseDown(frame, button, at) : script.MouseUp(frame, button, at);
         } else if (!in.Failed()) {
             return in.Fail("mouse takes move, down or up, not \"" + std::string(action) + "\"");
         }
@@ -227,10 +244,14 @@ bool ReadStep(LineReader& in, ScriptedInput& script) {
         const Vector2 at = action == "cancel" ? Vector2() : in.Point("touch");
         in.End();
         if (in.Failed()) return false;
-        if (action == "down") script.TouchDown(frame, finger, at);
-        else if (action == "move") script.TouchMove(frame, finger, at);
-        else if (action == "up") script.TouchUp(frame, finger, at);
-        else script.TouchCancel(frame, finger);
+        if (action == "down")
+            script.TouchDown(frame, finger, at);
+        else if (action == "move")
+            script.TouchMove(frame, finger, at);
+        else if (action == "up")
+            script.TouchUp(frame, finger, at);
+        else
+            script.TouchCancel(frame, finger);
     } else if (command == "key") {
         const std::string_view action = in.Word("down or up");
         if (in.Failed()) return false;
@@ -261,7 +282,8 @@ bool ReadStep(LineReader& in, ScriptedInput& script) {
             if (in.Failed()) return false;
             auto button = ControllerButtonFromName(name);
             if (!button) return in.Fail("unknown controller button \"" + std::string(name) + "\"");
-            script.At(frame, action == "down" ? InputEvent::ControllerDown(0, *button) : InputEvent::ControllerUp(0, *button));
+            script.At(frame,
+                      action == "down" ? InputEvent::ControllerDown(0, *button) : InputEvent::ControllerUp(0, *button));
         } else {
             return in.Fail("pad takes axis, down or up, not \"" + std::string(action) + "\"");
         }

@@ -35,12 +35,22 @@ public:
     /// Adds a raw event at a frame (1 or later).
     ScriptedInput& At(int frame, const InputEvent& event);
     ScriptedInput& MouseMove(int frame, Vector2 position) { return At(frame, InputEvent::MouseMove(position)); }
-    ScriptedInput& MouseDown(int frame, int button, Vector2 position) { return At(frame, InputEvent::MouseDown(button, position)); }
-    ScriptedInput& MouseUp(int frame, int button, Vector2 position) { return At(frame, InputEvent::MouseUp(button, position)); }
+    ScriptedInput& MouseDown(int frame, int button, Vector2 position) {
+        return At(frame, InputEvent::MouseDown(button, position));
+    }
+    ScriptedInput& MouseUp(int frame, int button, Vector2 position) {
+        return At(frame, InputEvent::MouseUp(button, position));
+    }
     ScriptedInput& Wheel(int frame, float notches) { return At(frame, InputEvent::Wheel(notches)); }
-    ScriptedInput& TouchDown(int frame, int finger, Vector2 position) { return At(frame, InputEvent::FingerDown(finger, position)); }
-    ScriptedInput& TouchMove(int frame, int finger, Vector2 position) { return At(frame, InputEvent::FingerMove(finger, position)); }
-    ScriptedInput& TouchUp(int frame, int finger, Vector2 position) { return At(frame, InputEvent::FingerUp(finger, position)); }
+    ScriptedInput& TouchDown(int frame, int finger, Vector2 position) {
+        return At(frame, InputEvent::FingerDown(finger, position));
+    }
+    ScriptedInput& TouchMove(int frame, int finger, Vector2 position) {
+        return At(frame, InputEvent::FingerMove(finger, position));
+    }
+    ScriptedInput& TouchUp(int frame, int finger, Vector2 position) {
+        return At(frame, InputEvent::FingerUp(finger, position));
+    }
     ScriptedInput& TouchCancel(int frame, int finger) { return At(frame, InputEvent::FingerCancel(finger)); }
     ScriptedInput& KeyDown(int frame, KeyCode key) { return At(frame, InputEvent::KeyDown(key)); }
     ScriptedInput& KeyUp(int frame, KeyCode key) { return At(frame, InputEvent::KeyUp(key)); }

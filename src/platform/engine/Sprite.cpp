@@ -27,7 +27,9 @@
 namespace Engine {
 
 namespace {
-uint8_t Byte(float value) { return static_cast<uint8_t>(std::lround(Mathf::Clamp01(value) * 255.0f)); }
+uint8_t Byte(float value) {
+    return static_cast<uint8_t>(std::lround(Mathf::Clamp01(value) * 255.0f));
+}
 
 // Distance from p to the edge of a box of half size h with corners rounded by r; negative inside.
 float RoundedBoxDistance(float px, float py, float hx, float hy, float r) {
@@ -40,7 +42,8 @@ bool ReadColor(const nlohmann::json& root, const char* key, Color& color, std::s
     if (!root.contains(key)) return true;
     const auto& c = root[key];
     bool numbers = c.is_array() && (c.size() == 3 || c.size() == 4);
-    for (size_t i = 0; numbers && i < c.size(); ++i) numbers = c[i].is_number();
+    for (size_t i = 0; numbers && i < c.size(); ++i)
+        numbers = c[i].is_number();
     if (!numbers) {
         error = std::string("\"") + key + "\" must be three or four numbers";
         return false;
@@ -101,8 +104,8 @@ std::shared_ptr<Sprite> Sprite::FromPng(const std::filesystem::path& file, std::
         return nullptr;
     }
     int width = 0, height = 0, channels = 0;
-    stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(data.data()), static_cast<int>(data.size()),
-                                            &width, &height, &channels, 4);
+    stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(data.data()),
+                                            static_cast<int>(data.size()), &width, &height, &channels, 4);
     if (!pixels) {
         error = std::string("not a readable PNG (") + stbi_failure_reason() + ")";
         return nullptr;
@@ -117,9 +120,9 @@ PixelImage Sprite::Rasterize(const SpriteShape& shape) {
     const int width = std::clamp(shape.Width, 1, 2048), height = std::clamp(shape.Height, 1, 2048);
     PixelImage image(width, height);
     const float hx = static_cast<float>(width) * 0.5f, hy = static_cast<float>(height) * 0.5f;
-    const float radius = shape.What == SpriteShape::Kind::Rect         ? 0.0f
-                         : shape.What == SpriteShape::Kind::Circle     ? std::min(hx, hy)
-                                                                        : std::clamp(shape.Radius, 0.0f, std::min(hx, hy));
+    const float radius = shape.What == SpriteShape::Kind::Rect     ? 0.0f
+                         : shape.What == SpriteShape::Kind::Circle ? std::min(hx, hy)
+                                                                   : std::clamp(shape.Radius, 0.0f, std::min(hx, hy));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             // Pixel centres; the distance to the edge gives a one-pixel smooth rim.
@@ -131,7 +134,8 @@ PixelImage Sprite::Rasterize(const SpriteShape& shape) {
             if (coverage <= 0) continue;
             const float t = height > 1 ? static_cast<float>(y) / static_cast<float>(height - 1) : 0.0f;
             Color color = shape.HasGradient ? Color::Lerp(shape.Fill, shape.Bottom, t) : shape.Fill;
-            if (shape.OutlineWidth > 0) color = Color::Lerp(shape.Outline, color, Mathf::Clamp01(-d - shape.OutlineWidth + 0.5f));
+            if (shape.OutlineWidth > 0)
+                color = Color::Lerp(shape.Outline, color, Mathf::Clamp01(-d - shape.OutlineWidth + 0.5f));
             const size_t i = static_cast<size_t>((y * width + x) * 4);
             image.Pixels[i] = Byte(color.r);
             image.Pixels[i + 1] = Byte(color.g);
@@ -161,10 +165,14 @@ std::shared_ptr<Sprite> Sprite::ParseShape(std::string_view text, std::string& e
         return nullptr;
     }
     SpriteShape shape;
-    const std::string kind = root.contains("shape") && root["shape"].is_string() ? root["shape"].get<std::string>() : "";
-    if (kind == "rect") shape.What = SpriteShape::Kind::Rect;
-    else if (kind == "roundedRect") shape.What = SpriteShape::Kind::RoundedRect;
-    else if (kind == "circle") shape.What = SpriteShape::Kind::Circle;
+    const std::string kind =
+        root.contains("shape") && root["shape"].is_string() ? root["shape"].get<std::string>() : "";
+    if (kind == "rect")
+        shape.What = SpriteShape::Kind::Rect;
+    else if (kind == "roundedRect")
+        shape.What = SpriteShape::Kind::RoundedRect;
+    else if (kind == "circle")
+        shape.What = SpriteShape::Kind::Circle;
     else {
         error = "\"shape\" must be \"rect\", \"roundedRect\" or \"circle\"";
         return nullptr;
@@ -173,8 +181,9 @@ std::shared_ptr<Sprite> Sprite::ParseShape(std::string_view text, std::string& e
     if (!ReadNumber(root, "width", width, 1, 2048, error) || !ReadNumber(root, "height", height, 1, 2048, error) ||
         !ReadNumber(root, "radius", shape.Radius, 0, 1024, error) ||
         !ReadNumber(root, "outlineWidth", shape.OutlineWidth, 0, 1024, error) ||
-        !ReadNumber(root, "pixelsPerUnit", pixelsPerUnit, 0.01f, 1000, error) || !ReadColor(root, "fill", shape.Fill, error) ||
-        !ReadColor(root, "bottom", shape.Bottom, error) || !ReadColor(root, "outline", shape.Outline, error))
+        !ReadNumber(root, "pixelsPerUnit", pixelsPerUnit, 0.01f, 1000, error) ||
+        !ReadColor(root, "fill", shape.Fill, error) || !ReadColor(root, "bottom", shape.Bottom, error) ||
+        !ReadColor(root, "outline", shape.Outline, error))
         return nullptr;
     shape.Width = static_cast<int>(width);
     shape.Height = static_cast<int>(height);
@@ -184,7 +193,8 @@ std::shared_ptr<Sprite> Sprite::ParseShape(std::string_view text, std::string& e
     if (root.contains("border")) {
         const auto& b = root["border"];
         bool numbers = b.is_array() && b.size() == 4;
-        for (size_t i = 0; numbers && i < 4; ++i) numbers = b[i].is_number() && b[i].get<float>() >= 0;
+        for (size_t i = 0; numbers && i < 4; ++i)
+            numbers = b[i].is_number() && b[i].get<float>() >= 0;
         if (!numbers) {
             error = "\"border\" must be four numbers of at least 0: left, bottom, right, top";
             return nullptr;

@@ -10,9 +10,15 @@ namespace Engine {
 
 ENGINE_REGISTER(Transform)
 
-void Transform::SetLocalPosition(Vector3 position) { _localPosition = position; }
-void Transform::SetLocalRotation(Quaternion rotation) { _localRotation = rotation.Normalized(); }
-void Transform::SetLocalScale(Vector3 scale) { _localScale = scale; }
+void Transform::SetLocalPosition(Vector3 position) {
+    _localPosition = position;
+}
+void Transform::SetLocalRotation(Quaternion rotation) {
+    _localRotation = rotation.Normalized();
+}
+void Transform::SetLocalScale(Vector3 scale) {
+    _localScale = scale;
+}
 
 void Transform::WorldPose(Vector3& position, Quaternion& rotation, Vector3& scale) const {
     position = _localPosition;
@@ -34,13 +40,15 @@ Vector3 Transform::Position() const {
 
 Quaternion Transform::Rotation() const {
     Quaternion rotation = _localRotation;
-    for (const Transform* at = _parent; at; at = at->_parent) rotation = at->_localRotation * rotation;
+    for (const Transform* at = _parent; at; at = at->_parent)
+        rotation = at->_localRotation * rotation;
     return rotation;
 }
 
 Vector3 Transform::LossyScale() const {
     Vector3 scale = _localScale;
-    for (const Transform* at = _parent; at; at = at->_parent) scale = Vector3::Scale(at->_localScale, scale);
+    for (const Transform* at = _parent; at; at = at->_parent)
+        scale = Vector3::Scale(at->_localScale, scale);
     return scale;
 }
 
@@ -49,7 +57,8 @@ void Transform::SetPosition(Vector3 position) {
 }
 
 void Transform::SetRotation(Quaternion rotation) {
-    _localRotation = _parent ? (Quaternion::Inverse(_parent->Rotation()) * rotation).Normalized() : rotation.Normalized();
+    _localRotation =
+        _parent ? (Quaternion::Inverse(_parent->Rotation()) * rotation).Normalized() : rotation.Normalized();
 }
 
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
@@ -59,7 +68,8 @@ void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
 
 namespace {
 Vector3 SafeInverseScale(Vector3 v, Vector3 scale) {
-    return {scale.x != 0 ? v.x / scale.x : 0.0f, scale.y != 0 ? v.y / scale.y : 0.0f, scale.z != 0 ? v.z / scale.z : 0.0f};
+    return {scale.x != 0 ? v.x / scale.x : 0.0f, scale.y != 0 ? v.y / scale.y : 0.0f,
+            scale.z != 0 ? v.z / scale.z : 0.0f};
 }
 } // namespace
 
@@ -73,11 +83,13 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     // Undo each level from the root down, so non-uniform parent scales invert exactly like they compose.
     std::vector<const Transform*> chain;
-    for (const Transform* at = this; at; at = at->_parent) chain.push_back(at);
+    for (const Transform* at = this; at; at = at->_parent)
+        chain.push_back(at);
     Vector3 point = world;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         const Transform* at = *it;
-        point = SafeInverseScale(Quaternion::Inverse(at->_localRotation) * (point - at->_localPosition), at->_localScale);
+        point =
+            SafeInverseScale(Quaternion::Inverse(at->_localRotation) * (point - at->_localPosition), at->_localScale);
     }
     return point;
 }
@@ -106,8 +118,10 @@ void Transform::SetParent(Transform* parent, Placement placement) {
         scene.RemoveRoot(gameObject());
     }
     _parent = parent;
-    if (_parent) _parent->_children.push_back(this);
-    else scene.AddRoot(gameObject());
+    if (_parent)
+        _parent->_children.push_back(this);
+    else
+        scene.AddRoot(gameObject());
 
     if (placement == Placement::KeepWorld) {
         if (_parent) {
@@ -126,7 +140,8 @@ void Transform::SetParent(Transform* parent, Placement placement) {
 
 Transform* Transform::Root() {
     Transform* at = this;
-    while (at->_parent) at = at->_parent;
+    while (at->_parent)
+        at = at->_parent;
     return at;
 }
 
@@ -158,7 +173,9 @@ void Transform::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 bool Transform::IsChildOf(const Transform* other) const {
     for (const Transform* at = this; at; at = at->_parent)

@@ -34,6 +34,8 @@ const TypeInfo* TypeRegistry::Find(std::string_view name) {
     return found == types.ByName.end() ? nullptr : found->second;
 }
 
-std::vector<const TypeInfo*> TypeRegistry::All() { return Types().Ordered; }
+std::vector<const TypeInfo*> TypeRegistry::All() {
+    return Types().Ordered;
+}
 
 } // namespace Engine

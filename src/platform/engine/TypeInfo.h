@@ -39,22 +39,24 @@ template <class T> std::function<std::unique_ptr<Component>()> MakeFactory() {
 } // namespace Engine
 
 /// Declares a component type inside its class body, with its full type text.
-#define ENGINE_COMPONENT(Class, Text)                                                                       \
-public:                                                                                                     \
-    static constexpr std::string_view TypeText = Text;                                                      \
-    static const ::Engine::TypeInfo& StaticType() {                                                         \
-        static const ::Engine::TypeInfo info{std::string(Text), ::Engine::MakeFactory<Class>()};            \
-        return info;                                                                                        \
-    }                                                                                                       \
-    const ::Engine::TypeInfo& GetType() const override { return StaticType(); }                             \
-                                                                                                            \
+#define ENGINE_COMPONENT(Class, Text)                                                                                  \
+public:                                                                                                                \
+    static constexpr std::string_view TypeText = Text;                                                                 \
+    static const ::Engine::TypeInfo& StaticType() {                                                                    \
+        static const ::Engine::TypeInfo info{std::string(Text), ::Engine::MakeFactory<Class>()};                       \
+        return info;                                                                                                   \
+    }                                                                                                                  \
+    const ::Engine::TypeInfo& GetType() const override {                                                               \
+        return StaticType();                                                                                           \
+    }                                                                                                                  \
+                                                                                                                       \
 private:
 
 #define ENGINE_CONCAT_INNER(a, b) a##b
 #define ENGINE_CONCAT(a, b) ENGINE_CONCAT_INNER(a, b)
 /// Registers a component type declared with ENGINE_COMPONENT; put it once in the type's source file.
-#define ENGINE_REGISTER(Class)                                                                              \
-    namespace {                                                                                             \
-    [[maybe_unused]] const bool ENGINE_CONCAT(engineRegistered_, __LINE__) =                                \
-        ::Engine::TypeRegistry::Add(Class::StaticType());                                                   \
+#define ENGINE_REGISTER(Class)                                                                                         \
+    namespace {                                                                                                        \
+    [[maybe_unused]] const bool ENGINE_CONCAT(engineRegistered_,                                                       \
+                                              __LINE__) = ::Engine::TypeRegistry::Add(Class::StaticType());            \
     }

@@ -27,7 +27,8 @@ void WalkObject(GameObject& object, const RectPlacement& parent, bool isCanvas,
 } // namespace
 
 UiSystem::UiSystem(Scene& scene) : _scene(scene) {
-    _overlayHook = _scene.Service<RenderSystem>().AddOverlayHook([this](std::vector<OverlayItem>& items) { Draw(items); });
+    _overlayHook =
+        _scene.Service<RenderSystem>().AddOverlayHook([this](std::vector<OverlayItem>& items) { Draw(items); });
     _scene.Service<EventSystem>();
 }
 
@@ -48,12 +49,14 @@ std::vector<Canvas*> UiSystem::Canvases() const {
     std::vector<Canvas*> roots;
     for (Canvas* canvas : _canvases)
         if (IsAlive(canvas) && canvas->IsActiveAndEnabled() && canvas->IsRoot()) roots.push_back(canvas);
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->SortOrder < b->SortOrder; });
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->SortOrder < b->SortOrder; });
     return roots;
 }
 
 void UiSystem::WalkGraphics(const std::function<void(Graphic&, const RectPlacement&)>& visit) const {
-    for (Canvas* canvas : Canvases()) WalkObject(*canvas->gameObject(), canvas->RootPlacement(), true, visit);
+    for (Canvas* canvas : Canvases())
+        WalkObject(*canvas->gameObject(), canvas->RootPlacement(), true, visit);
 }
 
 void UiSystem::Draw(std::vector<OverlayItem>& items) const {
@@ -61,7 +64,8 @@ void UiSystem::Draw(std::vector<OverlayItem>& items) const {
     WalkGraphics([&](Graphic& graphic, const RectPlacement& placement) { graphic.Draw(placement, context); });
     // Every text has packed its glyphs by now, so each page is one snapshot for the whole frame.
     GlyphAtlas& atlas = GlyphAtlas::Shared();
-    for (const auto& [index, page] : context.GlyphPages) items[index].Image = atlas.Page(page);
+    for (const auto& [index, page] : context.GlyphPages)
+        items[index].Image = atlas.Page(page);
 }
 
 std::vector<Graphic*> UiSystem::RaycastAll(Vector2 screenPoint) const {

@@ -13,8 +13,12 @@ void WorldImage::Reflect(FieldVisitor& visitor) {
     visitor.Field("FaceCamera", FaceCamera);
 }
 
-void WorldImage::OnEnable() { gameObject()->GetScene().Service<RenderSystem>().Add(this); }
-void WorldImage::OnDisable() { gameObject()->GetScene().Service<RenderSystem>().Remove(this); }
+void WorldImage::OnEnable() {
+    gameObject()->GetScene().Service<RenderSystem>().Add(this);
+}
+void WorldImage::OnDisable() {
+    gameObject()->GetScene().Service<RenderSystem>().Remove(this);
+}
 
 } // namespace Engine
 

@@ -13,8 +13,12 @@ void WorldText::Reflect(FieldVisitor& visitor) {
     visitor.Field("FaceCamera", FaceCamera);
 }
 
-void WorldText::OnEnable() { gameObject()->GetScene().Service<RenderSystem>().Add(this); }
-void WorldText::OnDisable() { gameObject()->GetScene().Service<RenderSystem>().Remove(this); }
+void WorldText::OnEnable() {
+    gameObject()->GetScene().Service<RenderSystem>().Add(this);
+}
+void WorldText::OnDisable() {
+    gameObject()->GetScene().Service<RenderSystem>().Remove(this);
+}
 
 } // namespace Engine
 

@@ -10,9 +10,12 @@ namespace Engine {
 
 const char* ToString(EventArgument argument) {
     switch (argument) {
-    case EventArgument::None: return "no argument";
-    case EventArgument::Bool: return "bool";
-    case EventArgument::Vector2: return "Vector2";
+    case EventArgument::None:
+        return "no argument";
+    case EventArgument::Bool:
+        return "bool";
+    case EventArgument::Vector2:
+        return "Vector2";
     }
     return "?";
 }
@@ -26,7 +29,9 @@ EventBus& EventBus::Current() {
     return scene->Service<EventBus>();
 }
 
-void EventBus::InvokeCallable(const Handler& handler, const Payload& payload) { handler.Callable(payload); }
+void EventBus::InvokeCallable(const Handler& handler, const Payload& payload) {
+    handler.Callable(payload);
+}
 
 void EventBus::Add(std::string_view name, Handler handler) {
     auto found = _lists.find(name);
@@ -82,7 +87,9 @@ size_t EventBus::HandlerCount(std::string_view name) const {
                                              [](const auto& handler) { return !handler->Removed; }));
 }
 
-void EventBus::Raise(std::string_view name) { Dispatch(name, EventArgument::None, Payload{}); }
+void EventBus::Raise(std::string_view name) {
+    Dispatch(name, EventArgument::None, Payload{});
+}
 
 void EventBus::Raise(std::string_view name, bool value) {
     Payload payload;
@@ -109,7 +116,7 @@ inline EventBus::HandlerList* EventBus::FindList(std::string_view name) {
 
 // The reports are kept out of line so the raise itself stays small; they run only when something is wrong.
 [[gnu::noinline, gnu::cold]] void EventBus::ReportWrongArgument(std::string_view name, EventArgument raised,
-                                                               EventArgument expected) {
+                                                                EventArgument expected) {
     Log::Error("Event '" + std::string(name) + "' raised with " + ToString(raised) + " but its handlers take " +
                ToString(expected) + "; nothing was called");
 }

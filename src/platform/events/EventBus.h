@@ -84,7 +84,8 @@ public:
     /// Handlers under name that are still registered (dead owners count until a raise drops them).
     size_t HandlerCount(std::string_view name) const;
     /// Whether any handler of name, live or not, has this owner and member function.
-    template <class T, class M, class... A> bool IsRegistered(std::string_view name, T* owner, void (M::*method)(A...)) const {
+    template <class T, class M, class... A>
+    bool IsRegistered(std::string_view name, T* owner, void (M::*method)(A...)) const {
         return Contains(name, MethodKey(static_cast<const Object*>(owner), static_cast<void (T::*)(A...)>(method)));
     }
 
@@ -123,9 +124,7 @@ private:
         std::vector<std::unique_ptr<Handler>> Handlers;
     };
     template <class T, class Method> struct OwnMethod;
-    template <class T, class M, class... A> struct OwnMethod<T, void (M::*)(A...)> {
-        using Type = void (T::*)(A...);
-    };
+    template <class T, class M, class... A> struct OwnMethod<T, void (M::*)(A...)> { using Type = void (T::*)(A...); };
     struct NameHash {
         using is_transparent = void;
         size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
@@ -150,7 +149,8 @@ private:
         return key;
     }
 
-    template <EventArgument K, class M, class T, class Method> void RegisterMethod(std::string_view name, T* owner, Method method) {
+    template <EventArgument K, class M, class T, class Method>
+    void RegisterMethod(std::string_view name, T* owner, Method method) {
         static_assert(std::is_base_of_v<Object, T>, "the owner of a handler is an engine object");
         static_assert(std::is_base_of_v<M, T>, "the method must belong to the owner's class");
         Handler handler;
@@ -163,13 +163,17 @@ private:
         handler.Invoke = &InvokeMethod<K, T, typename OwnMethod<T, Method>::Type>;
         Add(name, std::move(handler));
     }
-    template <EventArgument K, class M, class Method> static void InvokeMethod(const Handler& handler, const Payload& payload) {
+    template <EventArgument K, class M, class Method>
+    static void InvokeMethod(const Handler& handler, const Payload& payload) {
         Method method;
         std::memcpy(&method, handler.Id.Method.data(), sizeof(Method));
         M* target = static_cast<M*>(handler.Target);
-        if constexpr (K == EventArgument::None) (target->*method)();
-        else if constexpr (K == EventArgument::Bool) (target->*method)(payload.Flag);
-        else (target->*method)(payload.Point);
+        if constexpr (K == EventArgument::None)
+            (target->*method)();
+        else if constexpr (K == EventArgument::Bool)
+            (target->*method)(payload.Flag);
+        else
+            (target->*method)(payload.Point);
     }
     static void InvokeCallable(const Handler& handler, const Payload& payload);
 

@@ -25,7 +25,9 @@ GameObject* ObjectPool::Root() {
     return _root.Get();
 }
 
-GameObject* ObjectPool::Take(const GameObject* original) { return Place(original, std::nullopt, std::nullopt); }
+GameObject* ObjectPool::Take(const GameObject* original) {
+    return Place(original, std::nullopt, std::nullopt);
+}
 
 GameObject* ObjectPool::Take(const GameObject* original, Vector3 position, Quaternion rotation) {
     return Place(original, position, rotation);

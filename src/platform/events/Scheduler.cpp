@@ -13,7 +13,9 @@ Scheduler::Scheduler(Scene& scene) : _scene(scene) {
     _hook = _scene.AddHook(Phase::Frame, [this] { RunDue(); });
 }
 
-Scheduler::~Scheduler() { _scene.RemoveHook(_hook); }
+Scheduler::~Scheduler() {
+    _scene.RemoveHook(_hook);
+}
 
 Scheduler& Scheduler::Current() {
     Scene* scene = Scene::Current();

@@ -15,8 +15,8 @@ struct BindingInput {
         ControllerAxis,   ///< the stick or trigger, with the controller dead zone, times Scale
         MouseDeltaX,      ///< pointer pixels moved this frame times Scale; not clamped
         MouseDeltaY,
-        MouseWheel,       ///< wheel notches this frame times Scale; not clamped
-        StickX,           ///< the on-screen stick, -1..1
+        MouseWheel, ///< wheel notches this frame times Scale; not clamped
+        StickX,     ///< the on-screen stick, -1..1
         StickY,
     };
 
@@ -34,14 +34,21 @@ struct BindingInput {
         input.Negative = negative;
         return input;
     }
-    static BindingInput MouseButtonInput(int button) { return Of(Kind::MouseButton, [&](BindingInput& i) { i.Mouse = button; }); }
+    static BindingInput MouseButtonInput(int button) {
+        return Of(Kind::MouseButton, [&](BindingInput& i) { i.Mouse = button; });
+    }
     static BindingInput PadButton(Engine::ControllerButton button) {
         return Of(Kind::ControllerButton, [&](BindingInput& i) { i.Pad = button; });
     }
     static BindingInput PadAxis(Engine::ControllerAxis axis, float scale = 1) {
-        return Of(Kind::ControllerAxis, [&](BindingInput& i) { i.Axis = axis; i.Scale = scale; });
+        return Of(Kind::ControllerAxis, [&](BindingInput& i) {
+            i.Axis = axis;
+            i.Scale = scale;
+        });
     }
-    static BindingInput Motion(Kind kind, float scale) { return Of(kind, [&](BindingInput& i) { i.Scale = scale; }); }
+    static BindingInput Motion(Kind kind, float scale) {
+        return Of(kind, [&](BindingInput& i) { i.Scale = scale; });
+    }
 
     /// True for the kinds that can hold a named button.
     bool IsDigital() const { return Type == Kind::Keys || Type == Kind::MouseButton || Type == Kind::ControllerButton; }

@@ -9,16 +9,20 @@ using In = BindingInput;
 using K = KeyCode;
 } // namespace
 
-VirtualJoystick::VirtualJoystick() { SetBindings(DefaultBindings()); }
+VirtualJoystick::VirtualJoystick() {
+    SetBindings(DefaultBindings());
+}
 
 std::vector<InputBinding> VirtualJoystick::DefaultBindings() {
     // The mouse counts pixels; a tenth per pixel keeps a slow drag near the range of a stick.
     constexpr float mousePerPixel = 0.1f;
     return {
-        {"Horizontal", {In::Key(K::D, K::A), In::Key(K::RightArrow, K::LeftArrow), In::PadAxis(ControllerAxis::LeftX),
-                        In::Motion(In::Kind::StickX, 1)}},
-        {"Vertical", {In::Key(K::W, K::S), In::Key(K::UpArrow, K::DownArrow), In::PadAxis(ControllerAxis::LeftY),
-                      In::Motion(In::Kind::StickY, 1)}},
+        {"Horizontal",
+         {In::Key(K::D, K::A), In::Key(K::RightArrow, K::LeftArrow), In::PadAxis(ControllerAxis::LeftX),
+          In::Motion(In::Kind::StickX, 1)}},
+        {"Vertical",
+         {In::Key(K::W, K::S), In::Key(K::UpArrow, K::DownArrow), In::PadAxis(ControllerAxis::LeftY),
+          In::Motion(In::Kind::StickY, 1)}},
         {"Jump", {In::Key(K::Space), In::PadButton(ControllerButton::South)}},
         {"Fire1", {In::MouseButtonInput(0), In::Key(K::LeftControl), In::PadButton(ControllerButton::RightShoulder)}},
         {"Mouse X", {In::Motion(In::Kind::MouseDeltaX, mousePerPixel)}},
@@ -28,8 +32,9 @@ std::vector<InputBinding> VirtualJoystick::DefaultBindings() {
         {"RotateX", {In::Key(K::E, K::Q), In::Key(K::RightArrow, K::LeftArrow), In::PadAxis(ControllerAxis::RightX)}},
         {"RotateY", {In::Key(K::UpArrow, K::DownArrow), In::PadAxis(ControllerAxis::RightY)}},
         // Positive zoom widens the view: the wheel pulled toward the user, minus, or the right trigger.
-        {"Zoom", {In::Motion(In::Kind::MouseWheel, -1), In::Key(K::Minus, K::Equals),
-                  In::PadAxis(ControllerAxis::TriggerRight), In::PadAxis(ControllerAxis::TriggerLeft, -1)}},
+        {"Zoom",
+         {In::Motion(In::Kind::MouseWheel, -1), In::Key(K::Minus, K::Equals), In::PadAxis(ControllerAxis::TriggerRight),
+          In::PadAxis(ControllerAxis::TriggerLeft, -1)}},
     };
 }
 
@@ -46,8 +51,10 @@ float VirtualJoystick::Read(const BindingInput& input, const InputFrame& frame) 
         if (input.Negative != K::None && frame.KeyHeld(input.Negative)) value -= 1;
         return value;
     }
-    case In::Kind::MouseButton: return frame.MouseHeld(input.Mouse) ? 1.0f : 0.0f;
-    case In::Kind::ControllerButton: return frame.ControllerHeld(input.Pad) ? 1.0f : 0.0f;
+    case In::Kind::MouseButton:
+        return frame.MouseHeld(input.Mouse) ? 1.0f : 0.0f;
+    case In::Kind::ControllerButton:
+        return frame.ControllerHeld(input.Pad) ? 1.0f : 0.0f;
     case In::Kind::ControllerAxis: {
         const float raw = frame.ControllerAxisValue(input.Axis);
         const float size = std::fabs(raw);
@@ -56,11 +63,16 @@ float VirtualJoystick::Read(const BindingInput& input, const InputFrame& frame) 
         const float rescaled = (size - _deadZone) / (1.0f - _deadZone);
         return std::copysign(Mathf::Clamp01(rescaled), raw) * input.Scale;
     }
-    case In::Kind::MouseDeltaX: return frame.MouseDelta().x * input.Scale;
-    case In::Kind::MouseDeltaY: return frame.MouseDelta().y * input.Scale;
-    case In::Kind::MouseWheel: return frame.MouseWheel() * input.Scale;
-    case In::Kind::StickX: return _stick.Value().x * input.Scale;
-    case In::Kind::StickY: return _stick.Value().y * input.Scale;
+    case In::Kind::MouseDeltaX:
+        return frame.MouseDelta().x * input.Scale;
+    case In::Kind::MouseDeltaY:
+        return frame.MouseDelta().y * input.Scale;
+    case In::Kind::MouseWheel:
+        return frame.MouseWheel() * input.Scale;
+    case In::Kind::StickX:
+        return _stick.Value().x * input.Scale;
+    case In::Kind::StickY:
+        return _stick.Value().y * input.Scale;
     }
     return 0.0f;
 }
@@ -70,9 +82,12 @@ bool VirtualJoystick::Holds(const BindingInput& input, const InputFrame& frame) 
     case In::Kind::Keys:
         return (input.Positive != K::None && frame.KeyHeld(input.Positive)) ||
                (input.Negative != K::None && frame.KeyHeld(input.Negative));
-    case In::Kind::MouseButton: return frame.MouseHeld(input.Mouse);
-    case In::Kind::ControllerButton: return frame.ControllerHeld(input.Pad);
-    default: return false;
+    case In::Kind::MouseButton:
+        return frame.MouseHeld(input.Mouse);
+    case In::Kind::ControllerButton:
+        return frame.ControllerHeld(input.Pad);
+    default:
+        return false;
     }
 }
 

@@ -51,7 +51,9 @@ std::optional<DateTime> CachedSaveStore::TryLoadDateTime(std::string_view key) {
     return DateTime::FromMicroseconds(value->Value);
 }
 
-void CachedSaveStore::SaveInt(std::string_view key, int value) { Store(key, {SaveValueType::Int, value}); }
+void CachedSaveStore::SaveInt(std::string_view key, int value) {
+    Store(key, {SaveValueType::Int, value});
+}
 
 void CachedSaveStore::SaveBool(std::string_view key, bool value) {
     Store(key, {SaveValueType::Bool, value ? 1 : 0});
@@ -98,7 +100,8 @@ bool CachedSaveStore::Commit() {
 void CachedSaveStore::SetCommitted(const ValueMap& values) {
     _entries.clear();
     _pending.clear();
-    for (const auto& [key, value] : values) _entries.emplace_hint(_entries.end(), key, Entry{value, true, false});
+    for (const auto& [key, value] : values)
+        _entries.emplace_hint(_entries.end(), key, Entry{value, true, false});
 }
 
 } // namespace Engine

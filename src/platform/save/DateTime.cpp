@@ -124,7 +124,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
             ++digits;
         }
         if (digits == 0) return std::nullopt;
-        for (; digits < 6; ++digits) microsecond *= 10;
+        for (; digits < 6; ++digits)
+            microsecond *= 10;
     }
     if (pos != text.size()) return std::nullopt;
     if (!IsValidDate(yearValue, month, day, hour, minute, second, microsecond)) return std::nullopt;
@@ -139,12 +140,26 @@ std::string DateTime::ToString() const {
     return buffer;
 }
 
-int DateTime::Year() const { return Split(_microseconds).Year; }
-int DateTime::Month() const { return Split(_microseconds).Month; }
-int DateTime::Day() const { return Split(_microseconds).Day; }
-int DateTime::Hour() const { return Split(_microseconds).Hour; }
-int DateTime::Minute() const { return Split(_microseconds).Minute; }
-int DateTime::Second() const { return Split(_microseconds).Second; }
-int DateTime::Microsecond() const { return Split(_microseconds).Microsecond; }
+int DateTime::Year() const {
+    return Split(_microseconds).Year;
+}
+int DateTime::Month() const {
+    return Split(_microseconds).Month;
+}
+int DateTime::Day() const {
+    return Split(_microseconds).Day;
+}
+int DateTime::Hour() const {
+    return Split(_microseconds).Hour;
+}
+int DateTime::Minute() const {
+    return Split(_microseconds).Minute;
+}
+int DateTime::Second() const {
+    return Split(_microseconds).Second;
+}
+int DateTime::Microsecond() const {
+    return Split(_microseconds).Microsecond;
+}
 
 } // namespace Engine

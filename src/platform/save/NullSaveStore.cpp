@@ -12,9 +12,17 @@ void Refuse(std::string_view action, std::string_view key) {
 }
 } // namespace
 
-void NullSaveStore::SaveInt(std::string_view key, int) { Refuse("save", key); }
-void NullSaveStore::SaveBool(std::string_view key, bool) { Refuse("save", key); }
-void NullSaveStore::SaveDateTime(std::string_view key, DateTime) { Refuse("save", key); }
-void NullSaveStore::DeleteKey(std::string_view key) { Refuse("delete", key); }
+void NullSaveStore::SaveInt(std::string_view key, int) {
+    Refuse("save", key);
+}
+void NullSaveStore::SaveBool(std::string_view key, bool) {
+    Refuse("save", key);
+}
+void NullSaveStore::SaveDateTime(std::string_view key, DateTime) {
+    Refuse("save", key);
+}
+void NullSaveStore::DeleteKey(std::string_view key) {
+    Refuse("delete", key);
+}
 
 } // namespace Engine

@@ -10,7 +10,9 @@ std::unique_ptr<ISaveStore>& Slot() {
 }
 } // namespace
 
-ISaveStore& SaveStore::Current() { return *Slot(); }
+ISaveStore& SaveStore::Current() {
+    return *Slot();
+}
 
 void SaveStore::SetCurrent(std::unique_ptr<ISaveStore> store) {
     Slot() = store ? std::move(store) : std::make_unique<MemorySaveStore>();

@@ -4,9 +4,12 @@ namespace Engine {
 
 const char* ToString(SaveValueType type) {
     switch (type) {
-    case SaveValueType::Int: return "int";
-    case SaveValueType::Bool: return "bool";
-    case SaveValueType::DateTime: return "date";
+    case SaveValueType::Int:
+        return "int";
+    case SaveValueType::Bool:
+        return "bool";
+    case SaveValueType::DateTime:
+        return "date";
     }
     return "unknown";
 }

@@ -48,7 +48,8 @@ struct OpenAttempt {
         return false;
     }
     bool FailSqlite(sqlite3* db, int code, std::string_view doing) {
-        return Fail(Classify(code), std::string(doing) + " failed: " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code)));
+        return Fail(Classify(code),
+                    std::string(doing) + " failed: " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code)));
     }
 };
 
@@ -95,7 +96,8 @@ bool ReadRows(sqlite3* db, CachedSaveStore::ValueMap& values, int& skipped, int&
                 value.Type = SaveValueType::DateTime;
                 ok = DateTime::FromMicroseconds(raw).has_value();
                 break;
-            default: ok = false;
+            default:
+                ok = false;
             }
         }
         if (!ok) {
@@ -119,9 +121,9 @@ bool Load(sqlite3* db, OpenAttempt& attempt, CachedSaveStore::ValueMap& values) 
     if (!QueryText(db, "PRAGMA user_version", text, code)) return attempt.FailSqlite(db, code, "reading the version");
     const long version = std::strtol(text.c_str(), nullptr, 10);
     if (version > SqliteSaveStore::SchemaVersion) {
-        return attempt.Fail(SaveOpenFailure::NotASaveFile,
-                            "schema version " + std::to_string(version) + " is newer than this game's " +
-                                std::to_string(SqliteSaveStore::SchemaVersion));
+        return attempt.Fail(SaveOpenFailure::NotASaveFile, "schema version " + std::to_string(version) +
+                                                               " is newer than this game's " +
+                                                               std::to_string(SqliteSaveStore::SchemaVersion));
     }
     if (version < 0) return attempt.Fail(SaveOpenFailure::NotASaveFile, "bad schema version " + text);
     if (!QueryText(db, "PRAGMA journal_mode=WAL", text, code)) {
@@ -141,8 +143,9 @@ bool Load(sqlite3* db, OpenAttempt& attempt, CachedSaveStore::ValueMap& values) 
             return attempt.FailSqlite(db, code, "reading the schema");
         }
         if (text != "0") return attempt.Fail(SaveOpenFailure::NotASaveFile, "it holds another program's tables");
-        const std::string create = std::string("BEGIN IMMEDIATE; ") + CreateSchema + "; PRAGMA user_version = " +
-                                   std::to_string(SqliteSaveStore::SchemaVersion) + "; COMMIT;";
+        const std::string create = std::string("BEGIN IMMEDIATE; ") + CreateSchema +
+                                   "; PRAGMA user_version = " + std::to_string(SqliteSaveStore::SchemaVersion) +
+                                   "; COMMIT;";
         code = sqlite3_exec(db, create.c_str(), nullptr, nullptr, nullptr);
         if (code != SQLITE_OK) {
             const bool failed = attempt.FailSqlite(db, code, "creating the schema");
@@ -256,8 +259,8 @@ std::unique_ptr<SqliteSaveStore> SqliteSaveStore::Open(const std::string& path, 
     const std::string lockPath = path + ".lock";
     const int lockFd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (lockFd < 0) {
-        attempt.Fail(SaveOpenFailure::CannotWrite, "cannot create the lock file " + lockPath + ": " +
-                                                       std::strerror(errno));
+        attempt.Fail(SaveOpenFailure::CannotWrite,
+                     "cannot create the lock file " + lockPath + ": " + std::strerror(errno));
         return finish(nullptr);
     }
     if (::flock(lockFd, LOCK_EX | LOCK_NB) != 0) {

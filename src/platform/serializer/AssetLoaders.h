@@ -13,8 +13,8 @@
 namespace Engine {
 
 /// Reads one asset from its file. On failure returns nullptr and says why in error.
-using AssetLoadFunction =
-    std::function<std::shared_ptr<Asset>(const std::filesystem::path& file, std::string_view resourcePath, std::string& error)>;
+using AssetLoadFunction = std::function<std::shared_ptr<Asset>(const std::filesystem::path& file,
+                                                               std::string_view resourcePath, std::string& error)>;
 
 /// How one asset type is read: the file extensions tried in order (".png") and the reading function.
 struct AssetLoader {
@@ -33,12 +33,12 @@ public:
     }
     /// A reader for assets kept as text files: parse gets the resource path and the whole file's text.
     template <class T, class Parse> static bool RegisterText(std::vector<std::string> extensions, Parse parse) {
-        return Register<T>(std::move(extensions),
-                           [parse](const std::filesystem::path& file, std::string_view resourcePath, std::string& error) {
-                               std::optional<std::string> text = ReadText(file, error);
-                               if (!text) return std::shared_ptr<Asset>();
-                               return std::shared_ptr<Asset>(parse(std::string(resourcePath), *text, error));
-                           });
+        return Register<T>(std::move(extensions), [parse](const std::filesystem::path& file,
+                                                          std::string_view resourcePath, std::string& error) {
+            std::optional<std::string> text = ReadText(file, error);
+            if (!text) return std::shared_ptr<Asset>();
+            return std::shared_ptr<Asset>(parse(std::string(resourcePath), *text, error));
+        });
     }
     /// The whole file as text, or nullopt with error set.
     static std::optional<std::string> ReadText(const std::filesystem::path& file, std::string& error);

@@ -20,15 +20,23 @@ using json = nlohmann::json;
 // Names the JSON kind of a wrong value, for messages such as "expected a number, got a string".
 std::string Describe(const json& value) {
     switch (value.type()) {
-    case json::value_t::null: return "null";
-    case json::value_t::boolean: return "a boolean";
-    case json::value_t::string: return "a string";
-    case json::value_t::array: return "a list";
-    case json::value_t::object: return "an object";
-    case json::value_t::number_float: return "a fractional number";
+    case json::value_t::null:
+        return "null";
+    case json::value_t::boolean:
+        return "a boolean";
+    case json::value_t::string:
+        return "a string";
+    case json::value_t::array:
+        return "a list";
+    case json::value_t::object:
+        return "an object";
+    case json::value_t::number_float:
+        return "a fractional number";
     case json::value_t::number_integer:
-    case json::value_t::number_unsigned: return "a whole number";
-    default: return "an unreadable value";
+    case json::value_t::number_unsigned:
+        return "a whole number";
+    default:
+        return "an unreadable value";
     }
 }
 
@@ -121,7 +129,8 @@ public:
         if (!sizeOk)
             return Fail(field, "expected a list of " + std::to_string(count) + " numbers, got " + Describe(in));
         for (std::size_t i = 0; i < in.size(); ++i) {
-            if (!in[i].is_number()) return Fail(field, "expected a number at [" + std::to_string(i) + "], got " + Describe(in[i]));
+            if (!in[i].is_number())
+                return Fail(field, "expected a number at [" + std::to_string(i) + "], got " + Describe(in[i]));
             out[i] = static_cast<float>(in[i].get<double>());
         }
         return true;
@@ -198,9 +207,12 @@ bool Reader::Value(const json& in, void* value, const FieldType& type, const std
         if (!in.is_string()) return Fail(field, "expected a string, got " + Describe(in));
         *static_cast<std::string*>(value) = in.get<std::string>();
         return true;
-    case FieldKind::Vector2: return Floats(in, &static_cast<Vector2*>(value)->x, 2, 0, field);
-    case FieldKind::Vector3: return Floats(in, &static_cast<Vector3*>(value)->x, 3, 0, field);
-    case FieldKind::Quaternion: return Floats(in, &static_cast<Quaternion*>(value)->x, 4, 0, field);
+    case FieldKind::Vector2:
+        return Floats(in, &static_cast<Vector2*>(value)->x, 2, 0, field);
+    case FieldKind::Vector3:
+        return Floats(in, &static_cast<Vector3*>(value)->x, 3, 0, field);
+    case FieldKind::Quaternion:
+        return Floats(in, &static_cast<Quaternion*>(value)->x, 4, 0, field);
     case FieldKind::Color: {
         float channels[4] = {0, 0, 0, 1};
         if (!Floats(in, channels, 4, 1, field)) return false;
@@ -216,12 +228,14 @@ bool Reader::Value(const json& in, void* value, const FieldType& type, const std
                     return true;
                 }
             std::string known;
-            for (const EnumEntry& entry : *type.Names) known += (known.empty() ? "" : ", ") + entry.Name;
+            for (const EnumEntry& entry : *type.Names)
+                known += (known.empty() ? "" : ", ") + entry.Name;
             return Fail(field, "unknown value '" + name + "' (known: " + known + ")");
         }
         auto number = WholeNumber(in);
         if (!number) return Fail(field, "expected a value name or a whole number, got " + Describe(in));
-        if (*number < type.EnumMin || *number > type.EnumMax) return Fail(field, "number out of the enumeration's range");
+        if (*number < type.EnumMin || *number > type.EnumMax)
+            return Fail(field, "number out of the enumeration's range");
         type.SetEnum(value, *number);
         return true;
     }
@@ -293,7 +307,8 @@ bool Reader::RegisterId(const json& in, const std::string& field, IdTarget targe
 
 bool Reader::Transform(const json& in, Node& node) {
     if (!in.is_object()) return Fail("transform", "expected an object, got " + Describe(in));
-    if (in.contains("rotation") && in.contains("euler")) return Fail("transform", "give either rotation or euler, not both");
+    if (in.contains("rotation") && in.contains("euler"))
+        return Fail("transform", "give either rotation or euler, not both");
     for (auto it = in.begin(); it != in.end(); ++it) {
         const std::string field = "transform." + it.key();
         if (it.key() == "position") {
@@ -316,10 +331,12 @@ bool Reader::Transform(const json& in, Node& node) {
 bool Reader::ComponentEntry(const json& in, Node& node, const std::string& field) {
     if (!in.is_object()) return Fail(field, "expected a component object, got " + Describe(in));
     auto typeField = in.find("type");
-    if (typeField == in.end() || !typeField->is_string()) return Fail(field + ".type", "expected the component's type text");
+    if (typeField == in.end() || !typeField->is_string())
+        return Fail(field + ".type", "expected the component's type text");
     const std::string typeText = typeField->get<std::string>();
     const TypeInfo* type = TypeRegistry::Find(typeText);
-    if (typeText == Transform::TypeText) return Fail(field + ".type", "the transform belongs in \"transform\", not in components");
+    if (typeText == Transform::TypeText)
+        return Fail(field + ".type", "the transform belongs in \"transform\", not in components");
     if (!type) return Fail(field + ".type", "unknown component type '" + typeText + "'");
     if (!type->Create) return Fail(field + ".type", "component type '" + typeText + "' is abstract");
     for (auto it = in.begin(); it != in.end(); ++it)
@@ -340,7 +357,8 @@ bool Reader::ComponentEntry(const json& in, Node& node, const std::string& field
     if (auto fields = in.find("fields"); fields != in.end()) {
         if (!fields->is_object()) return Fail("fields", "expected an object of fields, got " + Describe(*fields));
         static const std::string noPrefix;
-        if (!Fields(*fields, raw, [](void* c, FieldVisitor& v) { static_cast<Component*>(c)->Reflect(v); }, noPrefix))
+        if (!Fields(
+                *fields, raw, [](void* c, FieldVisitor& v) { static_cast<Component*>(c)->Reflect(v); }, noPrefix))
             return false;
     }
     ComponentType.clear();
@@ -375,9 +393,12 @@ std::unique_ptr<Node> Reader::ObjectNode(const json& in, const std::string& pare
                                    : Fail("tag", "expected a string, got " + Describe(value));
         } else if (key == "layer") {
             auto layer = WholeNumber(value);
-            if (!layer) ok = Fail("layer", "expected a whole number, got " + Describe(value));
-            else if (*layer < 0 || *layer > 31) ok = Fail("layer", "layer out of range (0-31)");
-            else node->Layer = static_cast<int>(*layer);
+            if (!layer)
+                ok = Fail("layer", "expected a whole number, got " + Describe(value));
+            else if (*layer < 0 || *layer > 31)
+                ok = Fail("layer", "layer out of range (0-31)");
+            else
+                node->Layer = static_cast<int>(*layer);
         } else if (key == "active") {
             ok = value.is_boolean() ? (node->Active = value.get<bool>(), true)
                                     : Fail("active", "expected true or false, got " + Describe(value));
@@ -413,7 +434,8 @@ bool Reader::ResolveRefs() {
         ObjectPath = ref.ObjectPath;
         ComponentType = ref.ComponentType;
         auto found = Ids.find(ref.Id);
-        if (found == Ids.end()) return Fail(ref.Field, "refers to id " + std::to_string(ref.Id) + ", which is not in this file");
+        if (found == Ids.end())
+            return Fail(ref.Field, "refers to id " + std::to_string(ref.Id) + ", which is not in this file");
         const IdTarget& target = found->second;
         if (target.ComponentTarget) {
             if (!ref.Type->SetRef(ref.Slot, target.ComponentTarget))
@@ -453,7 +475,8 @@ GameObject* Build(Node& node, Scene& scene, Transform* parent, LocalIds& ids) {
         Component* component = object->AddComponent(std::move(node.Components[i]));
         if (node.ComponentIds[i]) ids.emplace(component, *node.ComponentIds[i]);
     }
-    for (auto& child : node.Children) Build(*child, scene, object->transform(), ids);
+    for (auto& child : node.Children)
+        Build(*child, scene, object->transform(), ids);
     return object;
 }
 
@@ -468,7 +491,8 @@ void ForEachRef(void* value, const FieldType& type, const std::function<void(Obj
         if (Object* target = type.GetRef(value)) visit(target);
         return;
     case FieldKind::List:
-        for (std::size_t i = 0; i < type.Size(value); ++i) ForEachRef(type.At(value, i), *type.Element, visit);
+        for (std::size_t i = 0; i < type.Size(value); ++i)
+            ForEachRef(type.At(value, i), *type.Element, visit);
         return;
     case FieldKind::Map:
         type.ForEach(value, [&](const void*, void* mapped) { ForEachRef(mapped, *type.Element, visit); });
@@ -476,7 +500,8 @@ void ForEachRef(void* value, const FieldType& type, const std::function<void(Obj
     case FieldKind::Struct: {
         std::vector<FieldSlot> slots;
         CollectFields(value, type, slots);
-        for (const FieldSlot& slot : slots) ForEachRef(slot.Value, *slot.Type, visit);
+        for (const FieldSlot& slot : slots)
+            ForEachRef(slot.Value, *slot.Type, visit);
         return;
     }
     default:
@@ -496,17 +521,22 @@ public:
 
     void Prepare(const std::vector<const GameObject*>& roots) {
         std::vector<const Engine::Object*> order;
-        for (const GameObject* root : roots) Collect(root, order);
+        for (const GameObject* root : roots)
+            Collect(root, order);
         std::unordered_set<const Engine::Object*> referenced;
-        for (const GameObject* root : roots) CollectRefs(root, referenced);
+        for (const GameObject* root : roots)
+            CollectRefs(root, referenced);
         std::int64_t next = 1;
         if (_given)
-            for (const auto& [object, id] : *_given) next = std::max(next, id + 1);
+            for (const auto& [object, id] : *_given)
+                next = std::max(next, id + 1);
         for (const Engine::Object* object : order) {
             if (!referenced.count(object)) continue;
             auto given = _given ? _given->find(object) : LocalIds::const_iterator{};
-            if (_given && given != _given->end()) _ids.emplace(object, given->second);
-            else _ids.emplace(object, next++);
+            if (_given && given != _given->end())
+                _ids.emplace(object, given->second);
+            else
+                _ids.emplace(object, next++);
         }
     }
 
@@ -535,7 +565,8 @@ public:
             if (auto id = _ids.find(component.get()); id != _ids.end()) entry["id"] = id->second;
             if (!component->Enabled()) entry["enabled"] = false;
             Where = object.Name() + " " + component->GetType().Name;
-            json fields = FieldsOf(component.get(), [](void* c, FieldVisitor& v) { static_cast<Component*>(c)->Reflect(v); });
+            json fields =
+                FieldsOf(component.get(), [](void* c, FieldVisitor& v) { static_cast<Component*>(c)->Reflect(v); });
             if (!fields.empty()) entry["fields"] = std::move(fields);
             components.push_back(std::move(entry));
         }
@@ -552,7 +583,8 @@ public:
 
     template <class V> static json Floats(const V* first, std::size_t count) {
         json out = json::array();
-        for (std::size_t i = 0; i < count; ++i) out.push_back(FloatForJson(first[i]));
+        for (std::size_t i = 0; i < count; ++i)
+            out.push_back(FloatForJson(first[i]));
         return out;
     }
 
@@ -604,14 +636,22 @@ json Writer::FieldsOf(void* owner, void (*reflect)(void*, FieldVisitor&)) {
 
 json Writer::Value(void* value, const FieldType& type) {
     switch (type.Kind) {
-    case FieldKind::Bool: return *static_cast<const bool*>(value);
-    case FieldKind::Int: return *static_cast<const std::int32_t*>(value);
-    case FieldKind::Float: return FloatForJson(*static_cast<const float*>(value));
-    case FieldKind::String: return *static_cast<const std::string*>(value);
-    case FieldKind::Vector2: return Floats(&static_cast<const Vector2*>(value)->x, 2);
-    case FieldKind::Vector3: return Floats(&static_cast<const Vector3*>(value)->x, 3);
-    case FieldKind::Quaternion: return Floats(&static_cast<const Quaternion*>(value)->x, 4);
-    case FieldKind::Color: return Floats(&static_cast<const Color*>(value)->r, 4);
+    case FieldKind::Bool:
+        return *static_cast<const bool*>(value);
+    case FieldKind::Int:
+        return *static_cast<const std::int32_t*>(value);
+    case FieldKind::Float:
+        return FloatForJson(*static_cast<const float*>(value));
+    case FieldKind::String:
+        return *static_cast<const std::string*>(value);
+    case FieldKind::Vector2:
+        return Floats(&static_cast<const Vector2*>(value)->x, 2);
+    case FieldKind::Vector3:
+        return Floats(&static_cast<const Vector3*>(value)->x, 3);
+    case FieldKind::Quaternion:
+        return Floats(&static_cast<const Quaternion*>(value)->x, 4);
+    case FieldKind::Color:
+        return Floats(&static_cast<const Color*>(value)->r, 4);
     case FieldKind::Enum: {
         const std::int64_t number = type.GetEnum(value);
         for (const EnumEntry& entry : *type.Names)
@@ -640,20 +680,23 @@ json Writer::Value(void* value, const FieldType& type) {
     }
     case FieldKind::List: {
         json out = json::array();
-        for (std::size_t i = 0; i < type.Size(value); ++i) out.push_back(Value(type.At(value, i), *type.Element));
+        for (std::size_t i = 0; i < type.Size(value); ++i)
+            out.push_back(Value(type.At(value, i), *type.Element));
         return out;
     }
     case FieldKind::Map: {
         json out = json::array();
         type.ForEach(value, [&](const void* key, void* mapped) {
-            out.push_back(json{{"key", Value(const_cast<void*>(key), *type.Key)}, {"value", Value(mapped, *type.Element)}});
+            out.push_back(
+                json{{"key", Value(const_cast<void*>(key), *type.Key)}, {"value", Value(mapped, *type.Element)}});
         });
         // Unordered containers are written in key order so that the same map always gives the same file.
         if (!type.OrderedKeys)
             std::sort(out.begin(), out.end(), [](const json& a, const json& b) { return a["key"] < b["key"]; });
         return out;
     }
-    case FieldKind::Struct: return FieldsOf(value, type.Reflect);
+    case FieldKind::Struct:
+        return FieldsOf(value, type.Reflect);
     }
     return nullptr;
 }
@@ -694,7 +737,8 @@ TreeLoadResult JsonSerializer::LoadObjects(const json& document, Scene& scene, s
         result.Error = std::move(reader.Error);
         return result;
     }
-    for (auto& root : roots) result.Roots.push_back(Build(*root, scene, nullptr, result.Ids));
+    for (auto& root : roots)
+        result.Roots.push_back(Build(*root, scene, nullptr, result.Ids));
     for (const PendingRef& ref : reader.Pending)
         if (ref.Target) ref.Type->SetRef(ref.Slot, ref.Target->Built);
     return result;
@@ -733,7 +777,8 @@ json JsonSerializer::SaveObjects(const std::vector<const GameObject*>& roots, co
     Writer writer(ids);
     writer.Prepare(roots);
     json objects = json::array();
-    for (const GameObject* root : roots) objects.push_back(writer.ObjectJson(*root));
+    for (const GameObject* root : roots)
+        objects.push_back(writer.ObjectJson(*root));
     return json{{"objects", std::move(objects)}};
 }
 
@@ -759,8 +804,12 @@ std::shared_ptr<ScriptableAsset> JsonSerializer::LoadDataAsset(const json& docum
             if (it.key() != "type" && it.key() != "fields") reader.Fail(it.key(), "unknown field");
         if (auto fields = document.find("fields"); !reader.Error && fields != document.end()) {
             static const std::string noPrefix;
-            if (!fields->is_object()) reader.Fail("fields", "expected an object of fields, got " + Describe(*fields));
-            else reader.Fields(*fields, asset.get(), [](void* a, FieldVisitor& v) { static_cast<ScriptableAsset*>(a)->Reflect(v); }, noPrefix);
+            if (!fields->is_object())
+                reader.Fail("fields", "expected an object of fields, got " + Describe(*fields));
+            else
+                reader.Fields(
+                    *fields, asset.get(),
+                    [](void* a, FieldVisitor& v) { static_cast<ScriptableAsset*>(a)->Reflect(v); }, noPrefix);
         }
     }
     if (reader.Error) {
@@ -776,12 +825,15 @@ json JsonSerializer::SaveDataAsset(const ScriptableAsset& asset) {
     writer.Where = asset.GetAssetType().Name;
     auto* mutableAsset = const_cast<ScriptableAsset*>(&asset);
     json out = json{{"type", asset.GetAssetType().Name}};
-    json fields = writer.FieldsOf(mutableAsset, [](void* a, FieldVisitor& v) { static_cast<ScriptableAsset*>(a)->Reflect(v); });
+    json fields =
+        writer.FieldsOf(mutableAsset, [](void* a, FieldVisitor& v) { static_cast<ScriptableAsset*>(a)->Reflect(v); });
     if (!fields.empty()) out["fields"] = std::move(fields);
     return out;
 }
 
-std::string JsonSerializer::ToText(const json& document) { return document.dump(2) + "\n"; }
+std::string JsonSerializer::ToText(const json& document) {
+    return document.dump(2) + "\n";
+}
 
 std::optional<std::string> JsonSerializer::WriteFile(const std::filesystem::path& file, const json& document) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);

@@ -85,7 +85,9 @@ void Resources::SetRoot(fs::path root) {
     State().Root = std::move(root);
 }
 
-const fs::path& Resources::Root() { return State().Root; }
+const fs::path& Resources::Root() {
+    return State().Root;
+}
 
 Scene& Resources::TemplateScene() {
     Cache& cache = State();
@@ -102,7 +104,8 @@ void Resources::ClearCache() {
     Cache& cache = State();
     if (cache.Templates) {
         for (auto& [path, roots] : cache.Trees)
-            for (GameObject* root : roots) cache.Templates->DestroyImmediate(root);
+            for (GameObject* root : roots)
+                cache.Templates->DestroyImmediate(root);
         cache.Templates->FlushDestroyed();
     }
     cache.Trees.clear();
@@ -161,8 +164,8 @@ std::vector<GameObject*> Resources::LoadAll(std::string_view path) {
             Log::Error("LoadAll refused: '" + base + "' leads outside the resource root");
         } else {
             std::vector<std::string> found;
-            for (auto it = fs::recursive_directory_iterator(folder, error); !error && it != fs::recursive_directory_iterator();
-                 it.increment(error)) {
+            for (auto it = fs::recursive_directory_iterator(folder, error);
+                 !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
                 if (!it->is_regular_file(error) || it->path().extension() != ".json") continue;
                 fs::path relative = fs::relative(it->path(), State().Root, error);
                 if (error) break;

@@ -14,7 +14,8 @@ void Report(const std::string& fileName, const std::string& parentPath, GameObje
         for (const auto& field : missing)
             Log::Error(fileName + ": " + path + ": " + component->GetType().Name + "." + field + " is not set");
     }
-    for (Transform* child : object->transform()->Children()) Report(fileName, path, child->gameObject());
+    for (Transform* child : object->transform()->Children())
+        Report(fileName, path, child->gameObject());
 }
 } // namespace
 

@@ -50,22 +50,24 @@ template <class T> std::function<std::shared_ptr<ScriptableAsset>()> MakeAssetFa
 } // namespace Engine
 
 /// Declares a data asset type inside its class body, with its full type text; it ends in `private:`.
-#define ENGINE_ASSET(Class, Text)                                                                           \
-public:                                                                                                     \
-    static constexpr std::string_view TypeText = Text;                                                      \
-    static const ::Engine::ScriptableAssetType& StaticAssetType() {                                         \
-        static const ::Engine::ScriptableAssetType type{std::string(Text), ::Engine::MakeAssetFactory<Class>()}; \
-        return type;                                                                                        \
-    }                                                                                                       \
-    const ::Engine::ScriptableAssetType& GetAssetType() const override { return StaticAssetType(); }        \
-                                                                                                            \
+#define ENGINE_ASSET(Class, Text)                                                                                      \
+public:                                                                                                                \
+    static constexpr std::string_view TypeText = Text;                                                                 \
+    static const ::Engine::ScriptableAssetType& StaticAssetType() {                                                    \
+        static const ::Engine::ScriptableAssetType type{std::string(Text), ::Engine::MakeAssetFactory<Class>()};       \
+        return type;                                                                                                   \
+    }                                                                                                                  \
+    const ::Engine::ScriptableAssetType& GetAssetType() const override {                                               \
+        return StaticAssetType();                                                                                      \
+    }                                                                                                                  \
+                                                                                                                       \
 private:
 
 #define ENGINE_ASSET_CONCAT_INNER(a, b) a##b
 #define ENGINE_ASSET_CONCAT(a, b) ENGINE_ASSET_CONCAT_INNER(a, b)
 /// Registers a data asset type declared with ENGINE_ASSET; put it once in the type's source file.
-#define ENGINE_REGISTER_ASSET(Class)                                                                        \
-    namespace {                                                                                             \
-    [[maybe_unused]] const bool ENGINE_ASSET_CONCAT(engineAssetRegistered_, __LINE__) =                     \
-        ::Engine::ScriptableAssetRegistry::Add(Class::StaticAssetType());                                   \
+#define ENGINE_REGISTER_ASSET(Class)                                                                                   \
+    namespace {                                                                                                        \
+    [[maybe_unused]] const bool ENGINE_ASSET_CONCAT(engineAssetRegistered_, __LINE__) =                                \
+        ::Engine::ScriptableAssetRegistry::Add(Class::StaticAssetType());                                              \
     }

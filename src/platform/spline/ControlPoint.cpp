@@ -23,18 +23,26 @@ int ControlPoint::Index() const {
     return -1;
 }
 
-SplineConnection* ControlPoint::Connection() const { return _connection.Get(); }
+SplineConnection* ControlPoint::Connection() const {
+    return _connection.Get();
+}
 
-void ControlPoint::SetConnection(SplineConnection* connection) { _connection = Ref<SplineConnection>(connection); }
+void ControlPoint::SetConnection(SplineConnection* connection) {
+    _connection = Ref<SplineConnection>(connection);
+}
 
-Vector3 ControlPoint::LocalPosition() const { return transform()->LocalPosition(); }
+Vector3 ControlPoint::LocalPosition() const {
+    return transform()->LocalPosition();
+}
 
 void ControlPoint::SetLocalPosition(Vector3 position) {
     transform()->SetLocalPosition(position);
     Moved();
 }
 
-Vector3 ControlPoint::Position() const { return transform()->Position(); }
+Vector3 ControlPoint::Position() const {
+    return transform()->Position();
+}
 
 void ControlPoint::SetPosition(Vector3 position) {
     transform()->SetPosition(position);

@@ -62,7 +62,8 @@ void Spline::Awake() {
         CollectPoints();
         return;
     }
-    for (const auto& point : _points) point->_spline = Ref<Spline>(this);
+    for (const auto& point : _points)
+        point->_spline = Ref<Spline>(this);
     _dirty = true;
 }
 
@@ -94,7 +95,8 @@ ControlPoint* Spline::AddPoint(Vector3 position, SplineSpace space) {
 }
 
 void Spline::AddPoints(const std::vector<Vector3>& positions, SplineSpace space) {
-    for (const Vector3& position : positions) AddPoint(position, space);
+    for (const Vector3& position : positions)
+        AddPoint(position, space);
 }
 
 void Spline::Forget(const ControlPoint* point) {
@@ -118,7 +120,9 @@ int Spline::SegmentCount() const {
     return _closed ? count : count - 1;
 }
 
-int Spline::SamplesFor() const { return _type == SplineType::Linear ? 1 : _samplesPerSegment; }
+int Spline::SamplesFor() const {
+    return _type == SplineType::Linear ? 1 : _samplesPerSegment;
+}
 
 Vector3 Spline::SegmentPoint(int segment, float u) const {
     const int count = static_cast<int>(_baked.size());
@@ -147,8 +151,8 @@ void Spline::SegmentPointAndDerivative(int segment, float u, Vector3& point, Vec
 
 void Spline::EnsureBaked() const {
     // A destroyed point drops out of the list, which counts as a change.
-    const size_t live = static_cast<size_t>(std::count_if(_points.begin(), _points.end(),
-                                                           [](const Ref<ControlPoint>& point) { return bool(point); }));
+    const size_t live = static_cast<size_t>(
+        std::count_if(_points.begin(), _points.end(), [](const Ref<ControlPoint>& point) { return bool(point); }));
     if (!_dirty && live == _baked.size()) return;
     _dirty = false;
     if (live != _points.size()) {
@@ -156,7 +160,8 @@ void Spline::EnsureBaked() const {
         std::erase_if(points, [](const Ref<ControlPoint>& point) { return !point; });
     }
     _baked.clear();
-    for (const auto& point : _points) _baked.push_back(point->LocalPosition());
+    for (const auto& point : _points)
+        _baked.push_back(point->LocalPosition());
 
     const int segments = SegmentCount();
     const int samples = SamplesFor();
@@ -209,11 +214,17 @@ SplineSample Spline::Sample(float distance) const {
     return {position, tangent};
 }
 
-Vector3 Spline::EvaluateLocal(float percent) const { return SampleLocal(Mathf::Clamp01(percent) * Length()).Position; }
+Vector3 Spline::EvaluateLocal(float percent) const {
+    return SampleLocal(Mathf::Clamp01(percent) * Length()).Position;
+}
 
-Vector3 Spline::Evaluate(float percent) const { return Sample(Mathf::Clamp01(percent) * Length()).Position; }
+Vector3 Spline::Evaluate(float percent) const {
+    return Sample(Mathf::Clamp01(percent) * Length()).Position;
+}
 
-Vector3 Spline::TangentLocal(float percent) const { return SampleLocal(Mathf::Clamp01(percent) * Length()).Tangent; }
+Vector3 Spline::TangentLocal(float percent) const {
+    return SampleLocal(Mathf::Clamp01(percent) * Length()).Tangent;
+}
 
 float Spline::DistanceAtPoint(int index) const {
     EnsureBaked();

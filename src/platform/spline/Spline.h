@@ -94,7 +94,7 @@ private:
     int _samplesPerSegment = 16;
 
     mutable bool _dirty = true;
-    mutable std::vector<Vector3> _baked;     // point positions at the last bake
+    mutable std::vector<Vector3> _baked;    // point positions at the last bake
     mutable std::vector<float> _cumulative; // arc length at each sample, SamplesFor() samples per segment
 };
 

@@ -22,7 +22,8 @@ SplineConnection* SplineConnection::Connect(const std::vector<ControlPoint*>& po
     auto* connection = scene->CreateGameObject("Connection", parent)->AddComponent<SplineConnection>();
     connection->SyncPosition = syncPosition;
     connection->SyncRotation = syncRotation;
-    for (ControlPoint* point : points) connection->Add(point);
+    for (ControlPoint* point : points)
+        connection->Add(point);
     return connection;
 }
 

@@ -49,7 +49,9 @@ void SplineController::SetPercent(float percent) {
     Place();
 }
 
-void SplineController::Update() { Advance(Time::DeltaTime()); }
+void SplineController::Update() {
+    Advance(Time::DeltaTime());
+}
 
 void SplineController::Advance(float seconds) {
     Spline* spline = GetSpline();

@@ -12,8 +12,8 @@ class Spline;
 
 /// What a controller does at an end of its spline: stay there, wrap round to the other end, or turn back.
 enum class SplineEndMode { Stop, Loop, PingPong };
-ENGINE_ENUM_NAMES(SplineEndMode, {{SplineEndMode::Stop, "Stop"}, {SplineEndMode::Loop, "Loop"},
-                                  {SplineEndMode::PingPong, "PingPong"}})
+ENGINE_ENUM_NAMES(SplineEndMode,
+                  {{SplineEndMode::Stop, "Stop"}, {SplineEndMode::Loop, "Loop"}, {SplineEndMode::PingPong, "PingPong"}})
 
 /// Moves its object along a spline at Speed units of arc length per second of game time, each frame in its
 /// Update (a disabled controller does not move). The object's world position is the spline's world point at

@@ -25,7 +25,8 @@ PostQueue& Queue() {
 } // namespace
 
 MainThread::MainThread(Scene& scene) : _scene(scene) {
-    _hook = _scene.AddHook(Phase::Frame, [this] { Drain(); }, -100);
+    _hook = _scene.AddHook(
+        Phase::Frame, [this] { Drain(); }, -100);
     std::lock_guard lock(Queue().Lock);
     Queue().Target = this;
 }
@@ -42,7 +43,9 @@ MainThread::~MainThread() {
     // The dropped calls are destroyed here, outside the lock, since their captures may post again.
 }
 
-MainThread& MainThread::Attach(Scene& scene) { return scene.Service<MainThread>(); }
+MainThread& MainThread::Attach(Scene& scene) {
+    return scene.Service<MainThread>();
+}
 
 void MainThread::Post(std::function<void()> call) {
     {

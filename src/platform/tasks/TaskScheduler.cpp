@@ -30,7 +30,8 @@ TaskScheduler::~TaskScheduler() {
     // Enqueue at once, so this loop ends.
     std::vector<WaitState*> waiting;
     waiting.swap(_waiting);
-    for (WaitState* state : waiting) state->Handle.destroy();
+    for (WaitState* state : waiting)
+        state->Handle.destroy();
 }
 
 TaskScheduler& TaskScheduler::Current() {
@@ -53,9 +54,12 @@ void TaskScheduler::Enqueue(WaitState& state) {
 
 bool TaskScheduler::Finished(WaitState& state) {
     switch (state.What) {
-    case WaitState::Kind::NextFrame: return true;
-    case WaitState::Kind::GameSeconds: return state.Elapsed + 1e-6 >= state.Seconds;
-    case WaitState::Kind::RealSeconds: return Time::RealTime() >= state.Seconds;
+    case WaitState::Kind::NextFrame:
+        return true;
+    case WaitState::Kind::GameSeconds:
+        return state.Elapsed + 1e-6 >= state.Seconds;
+    case WaitState::Kind::RealSeconds:
+        return Time::RealTime() >= state.Seconds;
     case WaitState::Kind::While:
         try {
             return !state.Condition();

@@ -31,13 +31,17 @@ void Wait::await_resume() const {
 
 NextFrame::NextFrame(std::stop_token token) : Wait(WaitState::Kind::NextFrame, std::move(token)) {}
 
-bool NextFrame::await_ready() { return AlreadyCancelled(); }
+bool NextFrame::await_ready() {
+    return AlreadyCancelled();
+}
 
 WaitSeconds::WaitSeconds(double seconds, std::stop_token token) : Wait(WaitState::Kind::GameSeconds, std::move(token)) {
     _state.Seconds = seconds;
 }
 
-bool WaitSeconds::await_ready() { return AlreadyCancelled() || !(_state.Seconds > 0); }
+bool WaitSeconds::await_ready() {
+    return AlreadyCancelled() || !(_state.Seconds > 0);
+}
 
 WaitRealSeconds::WaitRealSeconds(double seconds, std::stop_token token)
     : Wait(WaitState::Kind::RealSeconds, std::move(token)), _seconds(seconds) {}
@@ -53,7 +57,9 @@ WaitWhile::WaitWhile(std::function<bool()> condition, std::stop_token token)
     _state.Condition = std::move(condition);
 }
 
-bool WaitWhile::await_ready() { return AlreadyCancelled() || !_state.Condition || !_state.Condition(); }
+bool WaitWhile::await_ready() {
+    return AlreadyCancelled() || !_state.Condition || !_state.Condition();
+}
 
 WaitUntil::WaitUntil(std::function<bool()> condition, std::stop_token token)
     : WaitWhile([inner = std::move(condition)] { return inner ? !inner() : false; }, std::move(token)) {}

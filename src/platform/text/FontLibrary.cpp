@@ -58,7 +58,9 @@ GlyphSource& FontLibrary::Source() {
     return state.Installed ? *state.Installed : static_cast<GlyphSource&>(state.Fallback);
 }
 
-bool FontLibrary::HasRasterizer() { return Shared().Installed && Shared().Installed->Draws(); }
+bool FontLibrary::HasRasterizer() {
+    return Shared().Installed && Shared().Installed->Draws();
+}
 
 bool FontLibrary::IsValidFontName(std::string_view font) {
     if (font.empty() || font.size() > 64) return false;
@@ -67,7 +69,9 @@ bool FontLibrary::IsValidFontName(std::string_view font) {
     return true;
 }
 
-const std::filesystem::path& FontLibrary::FontDirectory() { return Shared().Directory; }
+const std::filesystem::path& FontLibrary::FontDirectory() {
+    return Shared().Directory;
+}
 
 void FontLibrary::SetFontDirectory(std::filesystem::path directory) {
     Shared().Directory = std::move(directory);

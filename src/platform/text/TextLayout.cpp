@@ -8,7 +8,9 @@
 namespace Engine {
 
 namespace {
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t'; }
+bool IsSpace(char32_t c) {
+    return c == U' ' || c == U'\t';
+}
 
 class LineBreaker {
 public:
@@ -42,9 +44,11 @@ public:
         size_t i = 0;
         while (i < text.size()) {
             size_t wordEnd = i;
-            while (wordEnd < text.size() && !IsSpace(text[wordEnd])) ++wordEnd;
+            while (wordEnd < text.size() && !IsSpace(text[wordEnd]))
+                ++wordEnd;
             size_t spaceEnd = wordEnd;
-            while (spaceEnd < text.size() && IsSpace(text[spaceEnd])) ++spaceEnd;
+            while (spaceEnd < text.size() && IsSpace(text[spaceEnd]))
+                ++spaceEnd;
             std::u32string word = text.substr(i, wordEnd - i);
             const std::u32string spaces = text.substr(wordEnd, spaceEnd - wordEnd);
             i = spaceEnd;
@@ -121,7 +125,8 @@ TextLayoutResult TextLayout::Layout(std::string_view text, const TextStyle& styl
         }
         line.Count = result.Glyphs.size() - line.First;
         const float shift = column == 0 ? 0.0f : column == 1 ? (box - line.Width) * 0.5f : box - line.Width;
-        for (size_t g = line.First; g < result.Glyphs.size(); ++g) result.Glyphs[g].X += shift;
+        for (size_t g = line.First; g < result.Glyphs.size(); ++g)
+            result.Glyphs[g].X += shift;
         result.Width = std::max(result.Width, line.Width);
         result.Lines.push_back(line);
     }
@@ -129,8 +134,10 @@ TextLayoutResult TextLayout::Layout(std::string_view text, const TextStyle& styl
 
     const float drop = row == 0 ? 0.0f : row == 1 ? (boxHeight - result.Height) * 0.5f : boxHeight - result.Height;
     if (drop != 0.0f) {
-        for (LaidGlyph& glyph : result.Glyphs) glyph.Baseline += drop;
-        for (LaidLine& line : result.Lines) line.Baseline += drop;
+        for (LaidGlyph& glyph : result.Glyphs)
+            glyph.Baseline += drop;
+        for (LaidLine& line : result.Lines)
+            line.Baseline += drop;
     }
     return result;
 }

@@ -45,7 +45,8 @@ class TextLayout {
 public:
     /// Lays text (UTF-8) out in a box of this size: lines wrap at boxWidth when the style wraps (a box width of 0
     /// or less never wraps), and the block is aligned inside the box, where it may stick out.
-    static TextLayoutResult Layout(std::string_view text, const TextStyle& style, float boxWidth = 0, float boxHeight = 0);
+    static TextLayoutResult Layout(std::string_view text, const TextStyle& style, float boxWidth = 0,
+                                   float boxHeight = 0);
     /// The width and height the text needs, wrapping at wrapWidth when the style wraps and wrapWidth is above 0.
     static Vector2 Measure(std::string_view text, const TextStyle& style, float wrapWidth = 0);
 };

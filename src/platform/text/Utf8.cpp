@@ -5,7 +5,9 @@ namespace Engine {
 namespace {
 constexpr char32_t Replacement = 0xFFFD;
 
-bool Continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool Continuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
 } // namespace
 
 std::u32string DecodeUtf8(std::string_view text) {

@@ -35,33 +35,53 @@ float EaseValue(Ease ease, float t) {
     if (t <= 0.0f) return 0.0f;
     if (t >= 1.0f) return 1.0f;
     switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InSine: return 1.0f - std::cos(t * Pi / 2.0f);
-    case Ease::OutSine: return std::sin(t * Pi / 2.0f);
-    case Ease::InOutSine: return -(std::cos(Pi * t) - 1.0f) / 2.0f;
-    case Ease::InQuad: return t * t;
-    case Ease::OutQuad: return 1.0f - (1.0f - t) * (1.0f - t);
-    case Ease::InOutQuad: return t < 0.5f ? 2.0f * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 2.0f) / 2.0f;
-    case Ease::InCubic: return t * t * t;
-    case Ease::OutCubic: return 1.0f - std::pow(1.0f - t, 3.0f);
-    case Ease::InOutCubic: return t < 0.5f ? 4.0f * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 3.0f) / 2.0f;
-    case Ease::InQuart: return t * t * t * t;
-    case Ease::OutQuart: return 1.0f - std::pow(1.0f - t, 4.0f);
-    case Ease::InOutQuart: return t < 0.5f ? 8.0f * t * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 4.0f) / 2.0f;
-    case Ease::InQuint: return t * t * t * t * t;
-    case Ease::OutQuint: return 1.0f - std::pow(1.0f - t, 5.0f);
+    case Ease::Linear:
+        return t;
+    case Ease::InSine:
+        return 1.0f - std::cos(t * Pi / 2.0f);
+    case Ease::OutSine:
+        return std::sin(t * Pi / 2.0f);
+    case Ease::InOutSine:
+        return -(std::cos(Pi * t) - 1.0f) / 2.0f;
+    case Ease::InQuad:
+        return t * t;
+    case Ease::OutQuad:
+        return 1.0f - (1.0f - t) * (1.0f - t);
+    case Ease::InOutQuad:
+        return t < 0.5f ? 2.0f * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 2.0f) / 2.0f;
+    case Ease::InCubic:
+        return t * t * t;
+    case Ease::OutCubic:
+        return 1.0f - std::pow(1.0f - t, 3.0f);
+    case Ease::InOutCubic:
+        return t < 0.5f ? 4.0f * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 3.0f) / 2.0f;
+    case Ease::InQuart:
+        return t * t * t * t;
+    case Ease::OutQuart:
+        return 1.0f - std::pow(1.0f - t, 4.0f);
+    case Ease::InOutQuart:
+        return t < 0.5f ? 8.0f * t * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 4.0f) / 2.0f;
+    case Ease::InQuint:
+        return t * t * t * t * t;
+    case Ease::OutQuint:
+        return 1.0f - std::pow(1.0f - t, 5.0f);
     case Ease::InOutQuint:
         return t < 0.5f ? 16.0f * t * t * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 5.0f) / 2.0f;
-    case Ease::InExpo: return std::pow(2.0f, 10.0f * t - 10.0f);
-    case Ease::OutExpo: return 1.0f - std::pow(2.0f, -10.0f * t);
+    case Ease::InExpo:
+        return std::pow(2.0f, 10.0f * t - 10.0f);
+    case Ease::OutExpo:
+        return 1.0f - std::pow(2.0f, -10.0f * t);
     case Ease::InOutExpo:
         return t < 0.5f ? std::pow(2.0f, 20.0f * t - 10.0f) / 2.0f : (2.0f - std::pow(2.0f, -20.0f * t + 10.0f)) / 2.0f;
-    case Ease::InCirc: return 1.0f - std::sqrt(1.0f - t * t);
-    case Ease::OutCirc: return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
+    case Ease::InCirc:
+        return 1.0f - std::sqrt(1.0f - t * t);
+    case Ease::OutCirc:
+        return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
     case Ease::InOutCirc:
         return t < 0.5f ? (1.0f - std::sqrt(1.0f - 4.0f * t * t)) / 2.0f
                         : (std::sqrt(1.0f - std::pow(-2.0f * t + 2.0f, 2.0f)) + 1.0f) / 2.0f;
-    case Ease::InBack: return (BackOvershoot + 1.0f) * t * t * t - BackOvershoot * t * t;
+    case Ease::InBack:
+        return (BackOvershoot + 1.0f) * t * t * t - BackOvershoot * t * t;
     case Ease::OutBack: {
         const float u = t - 1.0f;
         return 1.0f + (BackOvershoot + 1.0f) * u * u * u + BackOvershoot * u * u;
@@ -84,8 +104,10 @@ float EaseValue(Ease ease, float t) {
         return t < 0.5f ? -(std::pow(2.0f, 20.0f * t - 10.0f) * std::sin((20.0f * t - 11.125f) * c)) / 2.0f
                         : (std::pow(2.0f, -20.0f * t + 10.0f) * std::sin((20.0f * t - 11.125f) * c)) / 2.0f + 1.0f;
     }
-    case Ease::InBounce: return 1.0f - OutBounceOf(1.0f - t);
-    case Ease::OutBounce: return OutBounceOf(t);
+    case Ease::InBounce:
+        return 1.0f - OutBounceOf(1.0f - t);
+    case Ease::OutBounce:
+        return OutBounceOf(t);
     case Ease::InOutBounce:
         return t < 0.5f ? (1.0f - OutBounceOf(1.0f - 2.0f * t)) / 2.0f : (1.0f + OutBounceOf(2.0f * t - 1.0f)) / 2.0f;
     }

@@ -3,6 +3,7 @@
 namespace Engine {
 
 /// The shape of a tween's progress over time. Every ease maps 0 to 0 and 1 to 1; Back and Elastic overshoot.
+// clang-format off
 enum class Ease {
     Linear,
     InSine, OutSine, InOutSine,
@@ -16,6 +17,7 @@ enum class Ease {
     InElastic, OutElastic, InOutElastic,
     InBounce, OutBounce, InOutBounce,
 };
+// clang-format on
 
 /// The ease a new tween gets unless told otherwise.
 inline constexpr Ease DefaultEase = Ease::OutQuad;

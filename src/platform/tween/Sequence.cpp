@@ -38,14 +38,18 @@ void Sequence::Join(std::shared_ptr<TweenBase> tween) {
     _appendAt = std::max(_appendAt, at + length);
 }
 
-void Sequence::Insert(double at, std::shared_ptr<TweenBase> tween) { Place(at, std::move(tween)); }
+void Sequence::Insert(double at, std::shared_ptr<TweenBase> tween) {
+    Place(at, std::move(tween));
+}
 
 void Sequence::AppendInterval(double seconds) {
     _appendAt += std::max(seconds, 0.0);
     _duration = std::max(_duration, _appendAt);
 }
 
-void Sequence::AppendCallback(std::function<void()> callback) { InsertCallback(_appendAt, std::move(callback)); }
+void Sequence::AppendCallback(std::function<void()> callback) {
+    InsertCallback(_appendAt, std::move(callback));
+}
 
 void Sequence::InsertCallback(double at, std::function<void()> callback) {
     at = std::max(at, 0.0);
@@ -65,9 +69,11 @@ void Sequence::Render(double localTime, bool /*backward*/) {
             entry.Tween->RenderAt(0);
     };
     if (forward)
-        for (size_t i = 0; i < _entries.size(); ++i) renderEntry(_entries[i]);
+        for (size_t i = 0; i < _entries.size(); ++i)
+            renderEntry(_entries[i]);
     else
-        for (size_t i = _entries.size(); i-- > 0;) renderEntry(_entries[i]);
+        for (size_t i = _entries.size(); i-- > 0;)
+            renderEntry(_entries[i]);
 
     const double from = _cursor;
     _cursor = eased;
@@ -81,12 +87,17 @@ void Sequence::Render(double localTime, bool /*backward*/) {
 
 void Sequence::RewindChildren() {
     // Backwards, so the earliest tween of a property puts back the value it captured.
-    for (size_t i = _entries.size(); i-- > 0;) _entries[i].Tween->Rewind();
+    for (size_t i = _entries.size(); i-- > 0;)
+        _entries[i].Tween->Rewind();
     _cursor = -1;
 }
 
-void Sequence::RewindContent() { RewindChildren(); }
+void Sequence::RewindContent() {
+    RewindChildren();
+}
 
-void Sequence::OnLoopRestart() { RewindChildren(); }
+void Sequence::OnLoopRestart() {
+    RewindChildren();
+}
 
 } // namespace Engine

@@ -4,7 +4,9 @@
 
 namespace Engine {
 
-Sequence* SequenceHandle::GetSequence() const { return dynamic_cast<Sequence*>(Get()); }
+Sequence* SequenceHandle::GetSequence() const {
+    return dynamic_cast<Sequence*>(Get());
+}
 
 SequenceHandle& SequenceHandle::Append(const TweenHandle& tween) {
     if (Sequence* sequence = GetSequence())

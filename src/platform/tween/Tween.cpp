@@ -15,13 +15,21 @@ namespace Engine {
 
 namespace {
 
-float MixFloat(float a, float b, float t) { return Mathf::LerpUnclamped(a, b, t); }
-Vector2 MixVector2(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
-Vector3 MixVector3(Vector3 a, Vector3 b, float t) { return Vector3::LerpUnclamped(a, b, t); }
+float MixFloat(float a, float b, float t) {
+    return Mathf::LerpUnclamped(a, b, t);
+}
+Vector2 MixVector2(Vector2 a, Vector2 b, float t) {
+    return a + (b - a) * t;
+}
+Vector3 MixVector3(Vector3 a, Vector3 b, float t) {
+    return Vector3::LerpUnclamped(a, b, t);
+}
 Color MixColor(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
-Quaternion MixRotation(Quaternion a, Quaternion b, float t) { return Quaternion::SlerpUnclamped(a, b, t); }
+Quaternion MixRotation(Quaternion a, Quaternion b, float t) {
+    return Quaternion::SlerpUnclamped(a, b, t);
+}
 
 template <class T>
 TweenHandle Make(std::function<T()> getter, std::function<void(T)> setter, T end, float duration, Object* target,
@@ -56,13 +64,13 @@ TweenHandle Tween::To(std::function<float()> getter, std::function<void(float)> 
     return Make<float>(std::move(getter), std::move(setter), end, duration, target, &MixFloat);
 }
 
-TweenHandle Tween::To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end,
-                      float duration, Object* target) {
+TweenHandle Tween::To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end, float duration,
+                      Object* target) {
     return Make<Vector2>(std::move(getter), std::move(setter), end, duration, target, &MixVector2);
 }
 
-TweenHandle Tween::To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
-                      float duration, Object* target) {
+TweenHandle Tween::To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end, float duration,
+                      Object* target) {
     return Make<Vector3>(std::move(getter), std::move(setter), end, duration, target, &MixVector3);
 }
 

@@ -22,14 +22,14 @@ class Tween {
 public:
     /// A generic tween from getter() at its start to end. The getter and setter must stay valid while target
     /// lives; with no target they must stay valid while the tween lives.
-    static TweenHandle To(std::function<float()> getter, std::function<void(float)> setter, float end,
-                          float duration, Object* target = nullptr);
+    static TweenHandle To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration,
+                          Object* target = nullptr);
     static TweenHandle To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end,
                           float duration, Object* target = nullptr);
     static TweenHandle To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
                           float duration, Object* target = nullptr);
-    static TweenHandle To(std::function<Color()> getter, std::function<void(Color)> setter, Color end,
-                          float duration, Object* target = nullptr);
+    static TweenHandle To(std::function<Color()> getter, std::function<void(Color)> setter, Color end, float duration,
+                          Object* target = nullptr);
 
     static TweenHandle LocalScale(Transform* transform, Vector3 end, float duration);
     /// World position.

@@ -10,7 +10,9 @@ TweenService::TweenService(Scene& scene) : _scene(scene) {
     _hook = _scene.AddHook(Phase::Frame, [this] { Update(Time::DeltaTime()); });
 }
 
-TweenService::~TweenService() { _scene.RemoveHook(_hook); }
+TweenService::~TweenService() {
+    _scene.RemoveHook(_hook);
+}
 
 TweenHandle TweenService::Add(std::shared_ptr<TweenBase> tween) {
     TweenHandle handle{std::weak_ptr<TweenBase>(tween)};
@@ -41,9 +43,8 @@ void TweenService::Update(float seconds) {
 
 void TweenService::Compact() {
     if (_depth > 0) return;
-    std::erase_if(_tweens, [](const std::shared_ptr<TweenBase>& tween) {
-        return tween->IsKilled() || tween->InSequence();
-    });
+    std::erase_if(_tweens,
+                  [](const std::shared_ptr<TweenBase>& tween) { return tween->IsKilled() || tween->InSequence(); });
 }
 
 int TweenService::Kill(const Object* target, bool complete) {
@@ -73,9 +74,8 @@ int TweenService::KillWhere(bool complete, const std::function<bool(const TweenB
 }
 
 int TweenService::Count() const {
-    return static_cast<int>(std::count_if(_tweens.begin(), _tweens.end(), [](const auto& tween) {
-        return !tween->IsKilled() && !tween->InSequence();
-    }));
+    return static_cast<int>(std::count_if(
+        _tweens.begin(), _tweens.end(), [](const auto& tween) { return !tween->IsKilled() && !tween->InSequence(); }));
 }
 
 } // namespace Engine

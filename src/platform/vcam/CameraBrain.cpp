@@ -12,14 +12,18 @@ CameraBrain::CameraBrain(Scene& scene) : _scene(scene) {
     _hook = _scene.AddHook(Phase::LateFrame, [this] { Apply(); });
 }
 
-CameraBrain::~CameraBrain() { _scene.RemoveHook(_hook); }
+CameraBrain::~CameraBrain() {
+    _scene.RemoveHook(_hook);
+}
 
 void CameraBrain::Add(VirtualCamera* rig) {
     rig->_enabledOrder = ++_enableCounter;
     if (std::find(_rigs.begin(), _rigs.end(), rig) == _rigs.end()) _rigs.push_back(rig);
 }
 
-void CameraBrain::Remove(VirtualCamera* rig) { std::erase(_rigs, rig); }
+void CameraBrain::Remove(VirtualCamera* rig) {
+    std::erase(_rigs, rig);
+}
 
 VirtualCamera* CameraBrain::ActiveCamera() const {
     VirtualCamera* best = nullptr;

@@ -40,8 +40,12 @@ void VirtualCamera::Reflect(FieldVisitor& visitor) {
     visitor.Field("FollowOffset", FollowOffset);
 }
 
-void VirtualCamera::OnEnable() { gameObject()->GetScene().Service<CameraBrain>().Add(this); }
-void VirtualCamera::OnDisable() { gameObject()->GetScene().Service<CameraBrain>().Remove(this); }
+void VirtualCamera::OnEnable() {
+    gameObject()->GetScene().Service<CameraBrain>().Add(this);
+}
+void VirtualCamera::OnDisable() {
+    gameObject()->GetScene().Service<CameraBrain>().Remove(this);
+}
 
 } // namespace Engine
 

@@ -45,9 +45,10 @@ TEST(FakeAdsSdkTest, ScriptedLoadsCompleteOnTheMainLoopAndEveryCallIsLogged) {
 
     EXPECT_EQ(results, (std::vector<std::string>{"initialized", "ad ResponseId: fake-1, Adapter: Fake, Latency: 0 ms",
                                                  "error Code: 3, Message: No fill."}));
-    EXPECT_EQ(sdk.Calls(), (std::vector<std::string>{"Initialize", "LoadInterstitial(unit-1)", "GetResponseInfo(#1)",
-                                                    "CanShowAd(#1) -> true", "Show(#1)", "CanShowAd(#1) -> false",
-                                                    "Destroy(#1)", "LoadInterstitial(unit-1)", "LoadInterstitial(unit-1)"}));
+    EXPECT_EQ(sdk.Calls(),
+              (std::vector<std::string>{"Initialize", "LoadInterstitial(unit-1)", "GetResponseInfo(#1)",
+                                        "CanShowAd(#1) -> true", "Show(#1)", "CanShowAd(#1) -> false", "Destroy(#1)",
+                                        "LoadInterstitial(unit-1)", "LoadInterstitial(unit-1)"}));
     EXPECT_EQ(sdk.Served().size(), 1u);
 }
 

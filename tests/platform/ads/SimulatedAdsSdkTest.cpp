@@ -1,6 +1,6 @@
+#include "platform/ads/SimulatedAdsSdk.h"
 #include "platform/ads/AdPlaceholder.h"
 #include "platform/ads/AdsSettings.h"
-#include "platform/ads/SimulatedAdsSdk.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
@@ -127,7 +127,8 @@ TEST_F(SimulatedAdsSdkTest, AShownPlaceholderCoversTheWindowAndClosesAfterThreeS
     second.Ad->OnClosed = [&] { ++closed; };
     second.Ad->Show();
     runner.StepFrames(1);
-    const Vector2 middle{static_cast<float>(Camera::ScreenWidth()) * 0.5f, static_cast<float>(Camera::ScreenHeight()) * 0.5f};
+    const Vector2 middle{static_cast<float>(Camera::ScreenWidth()) * 0.5f,
+                         static_cast<float>(Camera::ScreenHeight()) * 0.5f};
     Input::Push(InputEvent::MouseDown(0, middle));
     runner.StepFrames(1);
     Input::Push(InputEvent::MouseUp(0, middle));

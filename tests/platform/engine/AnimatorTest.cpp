@@ -1,5 +1,5 @@
-#include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/engine/Animator.h"
+#include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 

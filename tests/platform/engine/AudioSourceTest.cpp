@@ -1,7 +1,7 @@
+#include "platform/engine/AudioSource.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/engine/AudioClip.h"
 #include "platform/engine/AudioMixer.h"
-#include "platform/engine/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
@@ -17,7 +17,8 @@ using namespace Engine;
 
 namespace {
 void Put32(std::string& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
 }
 void Put16(std::string& out, uint16_t v) {
     out.push_back(static_cast<char>(v & 0xff));
@@ -43,7 +44,8 @@ std::string Wav(uint16_t format, uint16_t channels, uint32_t rate, uint16_t bits
 
 std::string Pcm16(const std::vector<int16_t>& samples) {
     std::string data;
-    for (int16_t s : samples) Put16(data, static_cast<uint16_t>(s));
+    for (int16_t s : samples)
+        Put16(data, static_cast<uint16_t>(s));
     return data;
 }
 
@@ -176,7 +178,8 @@ TEST(AudioMixerTest, MixAddsVoicesResamplesAndClamps) {
     // At 200 Hz out, the 100 Hz clip lasts four output frames and the 200 Hz one two.
     mixer.Mix(out, 5, 200);
     const float expected[10] = {0.85f, 0.65f, 0.95f, 0.55f, 0.75f, 0.75f, 0.75f, 0.75f, 0, 0};
-    for (int i = 0; i < 10; ++i) EXPECT_NEAR(out[i], expected[i], 1e-6f) << "sample " << i;
+    for (int i = 0; i < 10; ++i)
+        EXPECT_NEAR(out[i], expected[i], 1e-6f) << "sample " << i;
     EXPECT_FALSE(mixer.IsPlaying(both));
     EXPECT_EQ(mixer.VoiceCount(), 0u);
 

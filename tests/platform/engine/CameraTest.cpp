@@ -1,5 +1,5 @@
-#include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/engine/Camera.h"
+#include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 
@@ -44,12 +44,12 @@ TEST_F(CameraTest, OrthographicLookingStraightDownMapsPixelsToGroundPoints) {
         float worldX, worldZ;
     };
     const Case cases[] = {
-        {270, 480, 3, -2},           // the centre of the screen is under the camera
-        {0, 0, 3 - 5.625f, -12},     // bottom left corner
-        {540, 960, 3 + 5.625f, 8},   // top right corner
-        {540, 480, 3 + 5.625f, -2},  // right edge
-        {270, 960, 3, 8},            // top edge
-        {135, 720, 3 - 2.8125f, 3},  // a quarter in from the left, a quarter down from the top
+        {270, 480, 3, -2},          // the centre of the screen is under the camera
+        {0, 0, 3 - 5.625f, -12},    // bottom left corner
+        {540, 960, 3 + 5.625f, 8},  // top right corner
+        {540, 480, 3 + 5.625f, -2}, // right edge
+        {270, 960, 3, 8},           // top edge
+        {135, 720, 3 - 2.8125f, 3}, // a quarter in from the left, a quarter down from the top
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "pixel (" << c.px << ", " << c.py << ")");

@@ -1,5 +1,5 @@
-#include "platform/engine/BoxCollider.h"
 #include "platform/engine/CharacterController.h"
+#include "platform/engine/BoxCollider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/Scene.h"

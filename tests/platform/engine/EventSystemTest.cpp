@@ -1,8 +1,8 @@
+#include "platform/engine/EventSystem.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Canvas.h"
-#include "platform/engine/EventSystem.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/InputSystem.h"
@@ -128,60 +128,101 @@ struct ScriptCase {
     std::string Expected;
 };
 
-Step Events(std::vector<InputEvent> events) { return {std::move(events), {}}; }
-Step Act(std::function<void(UiFixture&)> before) { return {{}, std::move(before)}; }
+Step Events(std::vector<InputEvent> events) {
+    return {std::move(events), {}};
+}
+Step Act(std::function<void(UiFixture&)> before) {
+    return {{}, std::move(before)};
+}
 
-InputEvent Move(Vector2 at) { return InputEvent::MouseMove(at); }
-InputEvent Down(Vector2 at) { return InputEvent::MouseDown(0, at); }
-InputEvent Up(Vector2 at) { return InputEvent::MouseUp(0, at); }
+InputEvent Move(Vector2 at) {
+    return InputEvent::MouseMove(at);
+}
+InputEvent Down(Vector2 at) {
+    return InputEvent::MouseDown(0, at);
+}
+InputEvent Up(Vector2 at) {
+    return InputEvent::MouseUp(0, at);
+}
 
 std::vector<ScriptCase> Scripts() {
     constexpr Vector2 icon = UiFixture::IconPoint, button = UiFixture::ButtonPoint, panel = UiFixture::PanelPoint,
                       outside = UiFixture::Outside;
     return {
-        {"DownAndUpInside", RuntimePlatform::Desktop, {},
+        {"DownAndUpInside",
+         RuntimePlatform::Desktop,
+         {},
          {Events({Move(button)}), Events({Down(button)}), Events({Up(button)})},
          "Button:enter Panel:enter | Button:down | Button:up Button:click"},
-        {"PressOnAChildWithoutHandlersBubblesToTheButton", RuntimePlatform::Desktop, {},
+        {"PressOnAChildWithoutHandlersBubblesToTheButton",
+         RuntimePlatform::Desktop,
+         {},
          {Events({Move(icon)}), Events({Down(icon)}), Events({Up(icon)}), Events({Move(button)})},
          "Button:enter Panel:enter | Button:down | Button:up Button:click | -"},
-        {"MovingOutBeforeReleaseGivesNoClick", RuntimePlatform::Desktop, {},
+        {"MovingOutBeforeReleaseGivesNoClick",
+         RuntimePlatform::Desktop,
+         {},
          {Events({Move(button)}), Events({Down(button)}), Events({Move(outside)}), Events({Up(outside)})},
          "Button:enter Panel:enter | Button:down | Button:exit Panel:exit | Button:up"},
-        {"MovingOntoThePanelLeavesOnlyTheButton", RuntimePlatform::Desktop, {},
+        {"MovingOntoThePanelLeavesOnlyTheButton",
+         RuntimePlatform::Desktop,
+         {},
          {Events({Move(button)}), Events({Down(button)}), Events({Move(panel)}), Events({Up(panel)})},
          "Button:enter Panel:enter | Button:down | Button:exit | Button:up"},
-        {"ReleaseBackOnTheButtonStillClicks", RuntimePlatform::Desktop, {},
+        {"ReleaseBackOnTheButtonStillClicks",
+         RuntimePlatform::Desktop,
+         {},
          {Events({Down(button)}), Events({Move(outside)}), Events({Move(button)}), Events({Up(button)})},
-         "Button:enter Panel:enter Button:down | Button:exit Panel:exit | Button:enter Panel:enter | Button:up Button:click"},
-        {"HoveredButtonLosingItsRaycastFlagDuringAHoldGetsItsExit", RuntimePlatform::Desktop, {},
+         "Button:enter Panel:enter Button:down | Button:exit Panel:exit | Button:enter Panel:enter | Button:up "
+         "Button:click"},
+        {"HoveredButtonLosingItsRaycastFlagDuringAHoldGetsItsExit",
+         RuntimePlatform::Desktop,
+         {},
          {Events({Move(button)}), Events({Down(button)}),
           Act([](UiFixture& ui) { ui.button->GetComponent<Image>()->RaycastTarget = false; }), Events({Up(button)})},
          "Button:enter Panel:enter | Button:down | Button:exit | Button:up"},
-        {"HoveredButtonDeactivatedDuringAHoldGetsExitAndUp", RuntimePlatform::Desktop, {},
+        {"HoveredButtonDeactivatedDuringAHoldGetsExitAndUp",
+         RuntimePlatform::Desktop,
+         {},
          {Events({Move(button)}), Events({Down(button)}), Act([](UiFixture& ui) { ui.button->SetActive(false); }),
           Events({Up(button)})},
          "Button:enter Panel:enter | Button:down | Button:exit | Button:up"},
-        {"ButtonHiddenByItsOwnClickExitsNextFrame", RuntimePlatform::Desktop,
-         [](UiFixture& ui) { ui.recorder->OnClick = [](PointerRecorder& self) { self.gameObject()->SetActive(false); }; },
+        {"ButtonHiddenByItsOwnClickExitsNextFrame",
+         RuntimePlatform::Desktop,
+         [](UiFixture& ui) {
+             ui.recorder->OnClick = [](PointerRecorder& self) { self.gameObject()->SetActive(false); };
+         },
          {Events({Move(button)}), Events({Down(button)}), Events({Up(button)}), Events({}), Events({Down(button)})},
          "Button:enter Panel:enter | Button:down | Button:up Button:click | Button:exit | -"},
-        {"ButtonDestroyedByItsOwnClickHearsNothingMore", RuntimePlatform::Desktop,
+        {"ButtonDestroyedByItsOwnClickHearsNothingMore",
+         RuntimePlatform::Desktop,
          [](UiFixture& ui) {
-             ui.recorder->OnClick = [](PointerRecorder& self) { self.gameObject()->GetScene().Destroy(self.gameObject()); };
+             ui.recorder->OnClick = [](PointerRecorder& self) {
+                 self.gameObject()->GetScene().Destroy(self.gameObject());
+             };
          },
          {Events({Move(button)}), Events({Down(button)}), Events({Up(button)}), Events({Down(button)})},
          "Button:enter Panel:enter | Button:down | Button:up Button:click | -"},
-        {"PressBesideAndReleaseOnTheButtonIsNoClick", RuntimePlatform::Desktop, {},
-         {Events({Down(outside)}), Events({Move(button)}), Events({Up(button)})}, "- | Button:enter Panel:enter | -"},
-        {"DisabledHandlerHearsNoPressButItsUpStillEndsAHold", RuntimePlatform::Desktop, {},
+        {"PressBesideAndReleaseOnTheButtonIsNoClick",
+         RuntimePlatform::Desktop,
+         {},
+         {Events({Down(outside)}), Events({Move(button)}), Events({Up(button)})},
+         "- | Button:enter Panel:enter | -"},
+        {"DisabledHandlerHearsNoPressButItsUpStillEndsAHold",
+         RuntimePlatform::Desktop,
+         {},
          {Events({Move(button)}), Events({Down(button)}), Act([](UiFixture& ui) { ui.recorder->SetEnabled(false); }),
           Events({Up(button)})},
          "Button:enter Panel:enter | Button:down | - | Button:up"},
-        {"TouchEntersAtThePressAndExitsAfterTheRelease", RuntimePlatform::Android, {},
-         {Events({InputEvent::FingerDown(3, button)}), Events({}), Events({InputEvent::FingerUp(3, button)}), Events({})},
+        {"TouchEntersAtThePressAndExitsAfterTheRelease",
+         RuntimePlatform::Android,
+         {},
+         {Events({InputEvent::FingerDown(3, button)}), Events({}), Events({InputEvent::FingerUp(3, button)}),
+          Events({})},
          "Button:enter Panel:enter Button:down | - | Button:up Button:click Button:exit Panel:exit | -"},
-        {"CancelledTouchOffTheButtonIsNoClick", RuntimePlatform::IPhone, {},
+        {"CancelledTouchOffTheButtonIsNoClick",
+         RuntimePlatform::IPhone,
+         {},
          {Events({InputEvent::FingerDown(0, button)}), Events({InputEvent::FingerMove(0, outside)}),
           Events({InputEvent::FingerCancel(0)})},
          "Button:enter Panel:enter Button:down | Button:exit Panel:exit | Button:up"},
@@ -200,11 +241,13 @@ TEST_P(PointerScriptTest, CallbacksFollowTheScript) {
     std::string got;
     for (const Step& step : script.Steps) {
         if (step.Before) step.Before(ui);
-        for (const InputEvent& event : step.Events) Input::Push(event);
+        for (const InputEvent& event : step.Events)
+            Input::Push(event);
         frame.clear();
         ui.runner.StepFrames(1);
         std::string line;
-        for (const std::string& entry : frame) line += (line.empty() ? "" : " ") + entry;
+        for (const std::string& entry : frame)
+            line += (line.empty() ? "" : " ") + entry;
         got += (got.empty() ? "" : " | ") + (line.empty() ? std::string("-") : line);
     }
     EXPECT_EQ(got, script.Expected);

@@ -53,8 +53,7 @@ inline void ExpectMatches(const Engine::PixelImage& image, const std::filesystem
     const double meanError = total / static_cast<double>(image.Pixels.size() / 4 * 3);
     const int allowed = image.Width * image.Height / 200;
     if (mismatched > allowed || meanError > 2.0) {
-        const auto actual =
-            std::filesystem::temp_directory_path() / (golden.stem().string() + ".actual.png");
+        const auto actual = std::filesystem::temp_directory_path() / (golden.stem().string() + ".actual.png");
         Engine::WritePng(actual.string(), image);
         ADD_FAILURE() << mismatched << " pixels differ (at most " << allowed << " may), mean error " << meanError
                       << "; the picture drawn by " << drawnBy << " is in " << actual.string();

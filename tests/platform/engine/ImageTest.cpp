@@ -1,7 +1,7 @@
+#include "platform/engine/Image.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Canvas.h"
-#include "platform/engine/Image.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/RenderSystem.h"
@@ -194,7 +194,8 @@ TEST(SpriteTest, ShapeFilesAndPngsLoadThroughTheResourceFolder) {
         0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0xf4, 0x22, 0x7f, 0x8a, 0x00, 0x00, 0x00,
         0x0e, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0x00, 0x42, 0x0d, 0x00, 0x0f, 0x7a, 0x03,
         0x7e, 0x77, 0xe9, 0x7f, 0x97, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
-    std::ofstream(root / "Sprites" / "Pair.png", std::ios::binary).write(reinterpret_cast<const char*>(png), sizeof png);
+    std::ofstream(root / "Sprites" / "Pair.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png), sizeof png);
     Resources::SetRoot(root);
 
     auto coin = Resources::Load<Sprite>("Sprites/Coin");
@@ -229,7 +230,8 @@ TEST(SpriteTest, AnImageInASceneFileGetsItsSpriteAndAClampedFill) {
     const auto root = std::filesystem::temp_directory_path() / "tarvik-image-scene-test";
     std::filesystem::create_directories(root / "Scenes");
     std::filesystem::create_directories(root / "Sprites");
-    std::ofstream(root / "Sprites" / "Bar.json") << R"({"shape": "roundedRect", "width": 32, "height": 32, "radius": 8})";
+    std::ofstream(root / "Sprites" / "Bar.json")
+        << R"({"shape": "roundedRect", "width": 32, "height": 32, "radius": 8})";
     std::ofstream(root / "Scenes" / "Hud.json") << R"({"objects": [{"name": "Canvas", "components": [
         {"type": "Engine.Canvas"},
         {"type": "Engine.Image", "fields": {"Sprite": {"asset": "Sprites/Bar"}, "Type": "Filled", "FillAmount": 3,

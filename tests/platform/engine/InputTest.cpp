@@ -1,6 +1,6 @@
+#include "platform/engine/Input.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/Input.h"
 #include "platform/engine/InputSystem.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ScriptedInput.h"
@@ -17,11 +17,16 @@ namespace {
 
 const char* PhaseName(TouchPhase phase) {
     switch (phase) {
-    case TouchPhase::Began: return "Began";
-    case TouchPhase::Moved: return "Moved";
-    case TouchPhase::Stationary: return "Stationary";
-    case TouchPhase::Ended: return "Ended";
-    case TouchPhase::Canceled: return "Canceled";
+    case TouchPhase::Began:
+        return "Began";
+    case TouchPhase::Moved:
+        return "Moved";
+    case TouchPhase::Stationary:
+        return "Stationary";
+    case TouchPhase::Ended:
+        return "Ended";
+    case TouchPhase::Canceled:
+        return "Canceled";
     }
     return "?";
 }
@@ -36,19 +41,26 @@ std::string Describe() {
     for (int i = 0; i < Input::TouchCount(); ++i) {
         const Touch touch = Input::GetTouch(i);
         separate();
-        out << "f" << touch.FingerId << " " << PhaseName(touch.Phase) << " " << touch.Position.x << "," << touch.Position.y;
+        out << "f" << touch.FingerId << " " << PhaseName(touch.Phase) << " " << touch.Position.x << ","
+            << touch.Position.y;
         if (touch.DeltaPosition != Vector2()) out << " d" << touch.DeltaPosition.x << "," << touch.DeltaPosition.y;
     }
     bool anyButton = false;
     for (int b = 0; b < MouseButtonCount; ++b) {
-        const char* mark = Input::GetMouseButtonDown(b) ? "+" : Input::GetMouseButtonUp(b) ? "-" : Input::GetMouseButton(b) ? "=" : nullptr;
+        const char* mark = Input::GetMouseButtonDown(b) ? "+"
+                           : Input::GetMouseButtonUp(b) ? "-"
+                           : Input::GetMouseButton(b)   ? "="
+                                                        : nullptr;
         if (!mark) continue;
         separate();
         out << "m" << b << mark;
         anyButton = true;
     }
     if (anyButton) out << " @" << Input::MousePosition().x << "," << Input::MousePosition().y;
-    if (const char* mark = Input::GetKeyDown(KeyCode::Space) ? "+" : Input::GetKeyUp(KeyCode::Space) ? "-" : Input::GetKey(KeyCode::Space) ? "=" : nullptr) {
+    if (const char* mark = Input::GetKeyDown(KeyCode::Space) ? "+"
+                           : Input::GetKeyUp(KeyCode::Space) ? "-"
+                           : Input::GetKey(KeyCode::Space)   ? "="
+                                                             : nullptr) {
         separate();
         out << "Space" << mark;
     }
@@ -95,7 +107,8 @@ protected:
         scene.Service<InputSystem>();
         HeadlessRunner runner(scene);
         auto script = std::make_shared<ScriptedInput>();
-        for (const Timed& timed : c.Events) script->At(timed.Frame, timed.Event);
+        for (const Timed& timed : c.Events)
+            script->At(timed.Frame, timed.Event);
         Input::AddSource(script);
         std::vector<std::string> seen;
         for (size_t frame = 0; frame < c.Frames.size(); ++frame) {
@@ -113,48 +126,65 @@ constexpr auto IPhone = RuntimePlatform::IPhone;
 
 TEST_F(InputTimelineTest, TimelinesGiveTheseSnapshots) {
     const TimelineCase cases[] = {
-        {"quick click within one frame", Desktop,
+        {"quick click within one frame",
+         Desktop,
          {{1, E::MouseDown(0, {10, 20})}, {1, E::MouseUp(0, {10, 20})}},
          {"m0+ @10,20", "m0- @10,20", "-"}},
-        {"down, up and down again in one frame take three frames", Desktop,
+        {"down, up and down again in one frame take three frames",
+         Desktop,
          {{1, E::MouseDown(0, {5, 5})}, {1, E::MouseUp(0, {5, 5})}, {1, E::MouseDown(0, {5, 5})}},
          {"m0+ @5,5", "m0- @5,5", "m0+ @5,5", "m0= @5,5"}},
-        {"a press shows where it was pressed, the release where it was released", Desktop,
+        {"a press shows where it was pressed, the release where it was released",
+         Desktop,
          {{1, E::MouseDown(0, {10, 20})}, {1, E::MouseMove({30, 20})}, {1, E::MouseUp(0, {30, 20})}},
          {"m0+ @10,20", "m0- @30,20"}},
-        {"two buttons may change in one frame", Desktop,
+        {"two buttons may change in one frame",
+         Desktop,
          {{1, E::MouseDown(0, {7, 7})}, {1, E::MouseDown(1, {7, 7})}, {2, E::MouseUp(1, {7, 7})}},
          {"m0+ | m1+ @7,7", "m0= | m1- @7,7"}},
-        {"a press held over frames", Desktop,
+        {"a press held over frames",
+         Desktop,
          {{1, E::MouseDown(0, {0, 0})}, {3, E::MouseMove({4, 0})}, {4, E::MouseUp(0, {4, 0})}},
          {"m0+ @0,0", "m0= @0,0", "m0= @4,0", "m0- @4,0", "-"}},
-        {"two fingers", Android,
-         {{1, E::FingerDown(0, {10, 10})}, {1, E::FingerDown(1, {50, 10})}, {2, E::FingerMove(1, {60, 10})},
-          {3, E::FingerUp(0, {10, 10})}, {4, E::FingerUp(1, {60, 10})}},
+        {"two fingers",
+         Android,
+         {{1, E::FingerDown(0, {10, 10})},
+          {1, E::FingerDown(1, {50, 10})},
+          {2, E::FingerMove(1, {60, 10})},
+          {3, E::FingerUp(0, {10, 10})},
+          {4, E::FingerUp(1, {60, 10})}},
          {"f0 Began 10,10 | f1 Began 50,10", "f0 Stationary 10,10 | f1 Moved 60,10 d10,0",
           "f0 Ended 10,10 | f1 Stationary 60,10", "f1 Ended 60,10", "-"}},
-        {"an ended touch is counted in its last frame, even down and up in one frame", IPhone,
+        {"an ended touch is counted in its last frame, even down and up in one frame",
+         IPhone,
          {{1, E::FingerDown(3, {5, 5})}, {1, E::FingerMove(3, {8, 5})}, {1, E::FingerUp(3, {8, 5})}},
          {"f3 Began 5,5", "f3 Ended 8,5 d3,0", "-"}},
-        {"a cancelled touch", Android,
+        {"a cancelled touch",
+         Android,
          {{1, E::FingerDown(0, {1, 2})}, {3, E::FingerCancel(0)}},
          {"f0 Began 1,2", "f0 Stationary 1,2", "f0 Canceled 1,2", "-"}},
-        {"a finger id reused after its touch ended", Android,
+        {"a finger id reused after its touch ended",
+         Android,
          {{1, E::FingerDown(0, {1, 1})}, {2, E::FingerUp(0, {1, 1})}, {2, E::FingerDown(0, {9, 9})}},
          {"f0 Began 1,1", "f0 Ended 1,1", "f0 Began 9,9"}},
-        {"moves of an unknown finger say nothing", Android,
+        {"moves of an unknown finger say nothing",
+         Android,
          {{1, E::FingerMove(4, {1, 1})}, {2, E::FingerUp(4, {1, 1})}},
          {"-", "-"}},
-        {"mouse events are ignored on mobile", Android,
+        {"mouse events are ignored on mobile",
+         Android,
          {{1, E::MouseDown(0, {3, 3})}, {1, E::FingerDown(0, {4, 4})}, {2, E::MouseUp(0, {3, 3})}},
          {"f0 Began 4,4", "f0 Stationary 4,4"}},
-        {"touch events are ignored on the desktop", Desktop,
+        {"touch events are ignored on the desktop",
+         Desktop,
          {{1, E::MouseDown(0, {3, 3})}, {1, E::FingerDown(0, {4, 4})}, {2, E::MouseUp(0, {3, 3})}},
          {"m0+ @3,3", "m0- @3,3"}},
-        {"a key pressed and released in one frame", Desktop,
+        {"a key pressed and released in one frame",
+         Desktop,
          {{1, E::KeyDown(KeyCode::Space)}, {1, E::KeyUp(KeyCode::Space)}},
          {"Space+", "Space-", "-"}},
-        {"keys work on mobile too", IPhone,
+        {"keys work on mobile too",
+         IPhone,
          {{1, E::KeyDown(KeyCode::Space)}, {3, E::KeyUp(KeyCode::Space)}},
          {"Space+", "Space=", "Space-"}},
     };

@@ -92,9 +92,24 @@ TEST_F(LifecycleTest, OrderOfASmallSceneOverItsWholeLife) {
     runner.Quit();
 
     const std::vector<std::string> expected = {
-        "a.Awake",  "a.OnEnable",      "b.Awake",         "b.OnEnable",  "a.Start",        "b.Start",
-        "a.FixedUpdate", "b.FixedUpdate", "a.Update",     "b.Update",    "a.LateUpdate",   "b.LateUpdate",
-        "b.OnDisable", "a.OnApplicationQuit", "b.OnApplicationQuit", "a.OnDisable", "a.OnDestroy", "b.OnDestroy",
+        "a.Awake",
+        "a.OnEnable",
+        "b.Awake",
+        "b.OnEnable",
+        "a.Start",
+        "b.Start",
+        "a.FixedUpdate",
+        "b.FixedUpdate",
+        "a.Update",
+        "b.Update",
+        "a.LateUpdate",
+        "b.LateUpdate",
+        "b.OnDisable",
+        "a.OnApplicationQuit",
+        "b.OnApplicationQuit",
+        "a.OnDisable",
+        "a.OnDestroy",
+        "b.OnDestroy",
     };
     EXPECT_EQ(calls, expected);
 }
@@ -117,7 +132,7 @@ TEST_F(LifecycleTest, EnableAndDisableArePairedAndDisabledComponentsGetNoUpdates
     runner.StepFrames(1);
     r->SetEnabled(false);
     runner.StepFrames(1);
-    const std::vector<std::string> expected = {"r.Awake",       "r.OnEnable", "r.OnDisable", "r.OnEnable", "r.Start",
+    const std::vector<std::string> expected = {"r.Awake",       "r.OnEnable", "r.OnDisable",  "r.OnEnable", "r.Start",
                                                "r.FixedUpdate", "r.Update",   "r.LateUpdate", "r.OnDisable"};
     EXPECT_EQ(calls, expected);
 }
@@ -142,8 +157,8 @@ TEST_F(LifecycleTest, DeferredDestroyWaitsForTheEndOfTheFrameImmediateDoesNot) {
     runner.StepFrames(1);
     EXPECT_FALSE(deferredObject);
     // The deferred one still got its frame before going.
-    const std::vector<std::string> expected = {"i.OnDisable", "i.OnDestroy",   "d.Start",     "d.FixedUpdate",
-                                               "d.Update",    "d.LateUpdate",  "d.OnDisable", "d.OnDestroy"};
+    const std::vector<std::string> expected = {"i.OnDisable", "i.OnDestroy",  "d.Start",     "d.FixedUpdate",
+                                               "d.Update",    "d.LateUpdate", "d.OnDisable", "d.OnDestroy"};
     EXPECT_EQ(calls, expected);
     EXPECT_EQ(scene.ObjectCount(), 1u) << "only the component of the immediate one went";
 }

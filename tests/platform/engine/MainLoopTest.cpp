@@ -58,7 +58,8 @@ TEST(MainLoopTest, EmptyOrBrokenFramesRunNoFixedStep) {
     Scene scene;
     auto* counter = scene.CreateWithComponent<StepCounter>("Counter");
     HeadlessRunner runner(scene);
-    for (double dt : {0.0, -1.0, std::nan("")}) runner.StepFrame(dt);
+    for (double dt : {0.0, -1.0, std::nan("")})
+        runner.StepFrame(dt);
     EXPECT_EQ(counter->Fixed, 0);
     EXPECT_EQ(counter->Frames, 3);
 }
@@ -68,8 +69,10 @@ TEST(MainLoopTest, HooksRunInPhaseOrderAfterComponents) {
     HeadlessRunner runner(scene, 0.02);
     std::vector<std::string> order;
     scene.AddHook(Phase::EndOfFrame, [&] { order.push_back("end"); });
-    scene.AddHook(Phase::Frame, [&] { order.push_back("frame-late"); }, 20);
-    scene.AddHook(Phase::Frame, [&] { order.push_back("frame-early"); }, 10);
+    scene.AddHook(
+        Phase::Frame, [&] { order.push_back("frame-late"); }, 20);
+    scene.AddHook(
+        Phase::Frame, [&] { order.push_back("frame-early"); }, 10);
     scene.AddHook(Phase::InputSnapshot, [&] { order.push_back("input"); });
     scene.AddHook(Phase::FixedStep, [&] { order.push_back("fixed"); });
     auto removed = scene.AddHook(Phase::Render, [&] { order.push_back("render"); });
@@ -122,8 +125,10 @@ TEST(RandomTest, SeededRunsRepeatAndGuidsHaveTheirForm) {
     std::string guid = Random::NewGuid();
     ASSERT_EQ(guid.size(), 36u);
     for (size_t i = 0; i < guid.size(); ++i) {
-        if (i == 8 || i == 13 || i == 18 || i == 23) EXPECT_EQ(guid[i], '-');
-        else EXPECT_TRUE(std::isxdigit(static_cast<unsigned char>(guid[i])) && !std::isupper(guid[i]));
+        if (i == 8 || i == 13 || i == 18 || i == 23)
+            EXPECT_EQ(guid[i], '-');
+        else
+            EXPECT_TRUE(std::isxdigit(static_cast<unsigned char>(guid[i])) && !std::isupper(guid[i]));
     }
     EXPECT_EQ(guid[14], '4');
     EXPECT_NE(Random::NewGuid(), guid);

@@ -1,5 +1,5 @@
-#include "platform/engine/Color.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Color.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
@@ -18,8 +18,12 @@ namespace Engine {
 static void PrintTo(const Quaternion& q, std::ostream* os) {
     *os << "(" << q.x << ", " << q.y << ", " << q.z << ", " << q.w << ")";
 }
-static void PrintTo(const Vector3& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ", " << v.z << ")"; }
-static void PrintTo(const Vector2& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
+static void PrintTo(const Vector3& v, std::ostream* os) {
+    *os << "(" << v.x << ", " << v.y << ", " << v.z << ")";
+}
+static void PrintTo(const Vector2& v, std::ostream* os) {
+    *os << "(" << v.x << ", " << v.y << ")";
+}
 static void PrintTo(const Color& c, std::ostream* os) {
     *os << "(" << c.r << ", " << c.g << ", " << c.b << ", " << c.a << ")";
 }
@@ -30,9 +34,8 @@ constexpr float Tolerance = 1e-4f;
 
 testing::AssertionResult Near(Vector3 actual, Vector3 expected, float tolerance = Tolerance) {
     if (Vector3::Distance(actual, expected) <= tolerance) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "got (" << actual.x << ", " << actual.y << ", " << actual.z
-                                       << "), expected (" << expected.x << ", " << expected.y << ", "
-                                       << expected.z << ")";
+    return testing::AssertionFailure() << "got (" << actual.x << ", " << actual.y << ", " << actual.z << "), expected ("
+                                       << expected.x << ", " << expected.y << ", " << expected.z << ")";
 }
 
 testing::AssertionResult SameAngles(Vector3 actual, Vector3 expected) {
@@ -66,10 +69,9 @@ TEST(MathQuaternion, KnownRotationsFollowTheEngineConvention) {
         // Yaw first would give Left instead (Right -> Back -> Up -> Left).
         {"roll, then pitch, then yaw", Quaternion::Euler(90, 90, 90), right, right},
         {"roll, then pitch, then yaw on up", Quaternion::Euler(90, 90, 90), up, forward},
-        {"matches the product", Quaternion::Euler(30, 40, 50),
-         Vector3(0.3f, -0.5f, 0.8f),
-         Quaternion::AngleAxis(40, up) * (Quaternion::AngleAxis(30, right) *
-                                          (Quaternion::AngleAxis(50, forward) * Vector3(0.3f, -0.5f, 0.8f)))},
+        {"matches the product", Quaternion::Euler(30, 40, 50), Vector3(0.3f, -0.5f, 0.8f),
+         Quaternion::AngleAxis(40, up) *
+             (Quaternion::AngleAxis(30, right) * (Quaternion::AngleAxis(50, forward) * Vector3(0.3f, -0.5f, 0.8f)))},
         {"euler vector overload", Quaternion::Euler(Vector3(0, -90, 0)), forward, Vector3::Left()},
         {"axis need not be unit", Quaternion::AngleAxis(180, Vector3(0, 5, 0)), right, Vector3::Left()},
     };
@@ -81,8 +83,8 @@ TEST(MathQuaternion, KnownRotationsFollowTheEngineConvention) {
 
 TEST(MathQuaternion, EulerAnglesInvertEuler) {
     const Vector3 cases[] = {
-        {0, 0, 0},      {10, 20, 30},   {-45, 0, 0},   {0, -90, 0},  {89, 179, -179},
-        {-89, 270, 5},  {30, 360, 720}, {60, 10, 200}, {1, 1, 1},    {-30, -120, -60},
+        {0, 0, 0},     {10, 20, 30},   {-45, 0, 0},   {0, -90, 0}, {89, 179, -179},
+        {-89, 270, 5}, {30, 360, 720}, {60, 10, 200}, {1, 1, 1},   {-30, -120, -60},
     };
     for (const Vector3& deg : cases) {
         SCOPED_TRACE(testing::Message() << deg.x << ", " << deg.y << ", " << deg.z);
@@ -104,8 +106,8 @@ TEST(MathQuaternion, EulerAnglesAtGimbalLockStillDescribeTheRotation) {
 }
 
 TEST(MathQuaternion, LookRotationTurnsForwardOntoTheGivenDirection) {
-    const Vector3 directions[] = {Vector3::Forward(), Vector3::Back(), Vector3::Right(), Vector3(1, 2, 3),
-                                  Vector3(-4, 0.5f, -1), Vector3::Up(), Vector3::Down()};
+    const Vector3 directions[] = {Vector3::Forward(),    Vector3::Back(), Vector3::Right(), Vector3(1, 2, 3),
+                                  Vector3(-4, 0.5f, -1), Vector3::Up(),   Vector3::Down()};
     for (const Vector3& dir : directions) {
         SCOPED_TRACE(testing::Message() << dir.x << ", " << dir.y << ", " << dir.z);
         const Quaternion q = Quaternion::LookRotation(dir);
@@ -119,9 +121,8 @@ TEST(MathQuaternion, LookRotationTurnsForwardOntoTheGivenDirection) {
 
 TEST(MathQuaternion, FromToRotationTurnsOneDirectionOntoAnother) {
     const std::pair<Vector3, Vector3> cases[] = {
-        {Vector3::Forward(), Vector3::Right()}, {Vector3(1, 2, 3), Vector3(-3, 0, 1)},
-        {Vector3::Up(), Vector3::Down()},       {Vector3::Right(), Vector3::Left()},
-        {Vector3(0, 0, 2), Vector3(0, 0, 5)},
+        {Vector3::Forward(), Vector3::Right()}, {Vector3(1, 2, 3), Vector3(-3, 0, 1)}, {Vector3::Up(), Vector3::Down()},
+        {Vector3::Right(), Vector3::Left()},    {Vector3(0, 0, 2), Vector3(0, 0, 5)},
     };
     for (const auto& [from, to] : cases) {
         EXPECT_TRUE(Near(Quaternion::FromToRotation(from, to) * from.Normalized(), to.Normalized()));
@@ -153,10 +154,8 @@ TEST(MathQuaternion, InverseUndoesAndAngleMeasuresTheTurn) {
     EXPECT_NEAR(Quaternion::Angle(Quaternion::Identity(), Quaternion::AngleAxis(90, Vector3::Up())), 90, 1e-3);
     EXPECT_NEAR(Quaternion::Angle(q, q * Quaternion::AngleAxis(0.01f, Vector3::Right())), 0.01f, 1e-3);
     // 270 one way is 90 the other.
-    EXPECT_NEAR(Quaternion::Angle(Quaternion::Identity(), Quaternion::AngleAxis(270, Vector3::Right())), 90,
-                1e-3);
-    EXPECT_NEAR(Quaternion::Angle(Quaternion::Identity(), Quaternion::AngleAxis(180, Vector3::Right())), 180,
-                1e-3);
+    EXPECT_NEAR(Quaternion::Angle(Quaternion::Identity(), Quaternion::AngleAxis(270, Vector3::Right())), 90, 1e-3);
+    EXPECT_NEAR(Quaternion::Angle(Quaternion::Identity(), Quaternion::AngleAxis(180, Vector3::Right())), 180, 1e-3);
     EXPECT_NE(q, Quaternion::Identity());
 }
 
@@ -193,7 +192,8 @@ TEST(MathMathf, ScalarHelpers) {
         {"SmoothStep middle", Mathf::SmoothStep(0, 10, 0.5f), 5},
         {"SmoothStep eases in", Mathf::SmoothStep(0, 1, 0.1f), 0.028f},
     };
-    for (const ScalarCase& c : cases) EXPECT_NEAR(c.Actual, c.Expected, 1e-5f) << c.Name;
+    for (const ScalarCase& c : cases)
+        EXPECT_NEAR(c.Actual, c.Expected, 1e-5f) << c.Name;
 
     EXPECT_LT(Mathf::Repeat(-1e-9f, 360), 360.0f);
     EXPECT_EQ(Mathf::FloorToInt(-0.5f), -1);

@@ -1,6 +1,6 @@
+#include "platform/engine/Mesh.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Material.h"
-#include "platform/engine/Mesh.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +25,10 @@ TEST(MeshTest, BuiltInShapesHaveTheirDocumentedSizesAndAreShared) {
         SCOPED_TRACE(mesh->Name());
         ASSERT_FALSE(mesh->Indices().empty());
         EXPECT_EQ(mesh->Indices().size() % 3, 0u);
-        for (uint32_t index : mesh->Indices()) ASSERT_LT(index, mesh->Vertices().size());
-        for (const auto& v : mesh->Vertices()) ASSERT_NEAR(v.Normal.Magnitude(), 1, 1e-3f);
+        for (uint32_t index : mesh->Indices())
+            ASSERT_LT(index, mesh->Vertices().size());
+        for (const auto& v : mesh->Vertices())
+            ASSERT_NEAR(v.Normal.Magnitude(), 1, 1e-3f);
         const float e = 1e-3f;
         EXPECT_NEAR(mesh->BoundsMin().x, c.min.x, e);
         EXPECT_NEAR(mesh->BoundsMin().y, c.min.y, e);
@@ -45,7 +47,8 @@ TEST(MeshTest, ComposedShapesPlaceTheirPartsAndTintThem) {
     const auto mesh = Mesh::Parse("Tower", R"({"parts": [
         {"shape": "Box"},
         {"shape": "Box", "position": [0, 2, 0], "scale": [2, 1, 2], "rotation": [0, 90, 0], "color": [1, 0, 0]}
-    ]})", error);
+    ]})",
+                                  error);
     ASSERT_TRUE(mesh) << error;
     const size_t boxVertices = Mesh::Primitive(PrimitiveShape::Box)->Vertices().size();
     ASSERT_EQ(mesh->Vertices().size(), boxVertices * 2);
@@ -97,7 +100,8 @@ TEST(MeshTest, MeshesAndMaterialsLoadFromTheResourceFolderOnce) {
 TEST(MaterialTest, FilesSetColourTextureAndFlagsAndBadOnesAreRefused) {
     std::string error;
     auto material = Material::Parse("Sign", R"({"color": [1, 0.5, 0], "texture": "Textures/Sign", "lit": false,
-                                               "greyscale": true})", error);
+                                               "greyscale": true})",
+                                    error);
     ASSERT_TRUE(material) << error;
     EXPECT_EQ(material->MainColor, Color(1, 0.5f, 0, 1));
     EXPECT_EQ(material->TexturePath, "Textures/Sign");

@@ -1,3 +1,4 @@
+#include "platform/engine/Physics.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/BoxCollider.h"
@@ -5,7 +6,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/InputSystem.h"
-#include "platform/engine/Physics.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/ScriptedInput.h"
 
@@ -52,17 +52,35 @@ TEST(RaycastTable, CastsFindTheNearestAcceptableBox) {
     const Ray forward{{0, 0, 0}, {0, 0, 1}};
     const Ray forwardLong{{0, 0, 0}, {0, 0, 7}}; // the length of the direction does not matter
     const CastCase cases[] = {
-        {"a box on a layer in the mask", [](T& t, Scene&) { t.Box("A", {0, 0, 10}, Vector3::One(), 3); },
+        {"a box on a layer in the mask",
+         [](T& t, Scene&) {
+             t.Box("A", {0, 0, 10}, Vector3::One(), 3);
+         },
          forward, 1000, Physics::Layer(3), "A", 9.5f},
-        {"a box on a layer outside the mask", [](T& t, Scene&) { t.Box("A", {0, 0, 10}, Vector3::One(), 3); },
+        {"a box on a layer outside the mask",
+         [](T& t, Scene&) {
+             t.Box("A", {0, 0, 10}, Vector3::One(), 3);
+         },
          forward, 1000, Physics::Layer(4) | Physics::Layer(2), "", 0},
-        {"layer 31 is a bit like any other", [](T& t, Scene&) { t.Box("A", {0, 0, 10}, Vector3::One(), 31); },
+        {"layer 31 is a bit like any other",
+         [](T& t, Scene&) {
+             t.Box("A", {0, 0, 10}, Vector3::One(), 31);
+         },
          forward, 1000, Physics::Layer(31), "A", 9.5f},
-        {"999.5 units away with a maximum of 1000", [](T& t, Scene&) { t.Box("Far", {0, 0, 1000}); },
+        {"999.5 units away with a maximum of 1000",
+         [](T& t, Scene&) {
+             t.Box("Far", {0, 0, 1000});
+         },
          forwardLong, 1000, Physics::AllLayers, "Far", 999.5f},
-        {"1000.5 units away with a maximum of 1000", [](T& t, Scene&) { t.Box("Far", {0, 0, 1001}); },
+        {"1000.5 units away with a maximum of 1000",
+         [](T& t, Scene&) {
+             t.Box("Far", {0, 0, 1001});
+         },
          forward, 1000, Physics::AllLayers, "", 0},
-        {"an inactive object", [](T& t, Scene&) { t.Box("A", {0, 0, 10})->SetActive(false); },
+        {"an inactive object",
+         [](T& t, Scene&) {
+             t.Box("A", {0, 0, 10})->SetActive(false);
+         },
          forward, 1000, Physics::AllLayers, "", 0},
         {"a child of an inactive parent",
          [](T& t, Scene& s) {
@@ -78,9 +96,15 @@ TEST(RaycastTable, CastsFindTheNearestAcceptableBox) {
              box->SetActive(true);
          },
          forward, 1000, Physics::AllLayers, "A", 9.5f},
-        {"a disabled collider", [](T& t, Scene&) { t.Box("A", {0, 0, 10})->GetComponent<BoxCollider>()->SetEnabled(false); },
+        {"a disabled collider",
+         [](T& t, Scene&) {
+             t.Box("A", {0, 0, 10})->GetComponent<BoxCollider>()->SetEnabled(false);
+         },
          forward, 1000, Physics::AllLayers, "", 0},
-        {"a destroyed object", [](T& t, Scene& s) { s.DestroyImmediate(t.Box("A", {0, 0, 10})); },
+        {"a destroyed object",
+         [](T& t, Scene& s) {
+             s.DestroyImmediate(t.Box("A", {0, 0, 10}));
+         },
          forward, 1000, Physics::AllLayers, "", 0},
         {"the nearer of two, whatever the order made",
          [](T& t, Scene&) {
@@ -100,16 +124,30 @@ TEST(RaycastTable, CastsFindTheNearestAcceptableBox) {
              t.Box("Beyond", {0, 0, 10});
          },
          forward, 1000, Physics::AllLayers, "Beyond", 9.5f},
-        {"a start inside the only box hits nothing", [](T& t, Scene&) { t.Box("Around", {0, 0, 0}, {2, 2, 2}); },
+        {"a start inside the only box hits nothing",
+         [](T& t, Scene&) {
+             t.Box("Around", {0, 0, 0}, {2, 2, 2});
+         },
          forward, 1000, Physics::AllLayers, "", 0},
-        {"a zero direction", [](T& t, Scene&) { t.Box("A", {0, 0, 0.2f}); }, Ray{{0, 0, 0}, {0, 0, 0}}, 1000,
-         Physics::AllLayers, "", 0},
-        {"a box behind the origin", [](T& t, Scene&) { t.Box("A", {0, 0, -10}); }, forward, 1000,
-         Physics::AllLayers, "", 0},
-        {"a ray passing beside", [](T& t, Scene&) { t.Box("A", {0.6f, 0, 10}); }, forward, 1000,
-         Physics::AllLayers, "", 0},
+        {"a zero direction",
+         [](T& t, Scene&) {
+             t.Box("A", {0, 0, 0.2f});
+         },
+         Ray{{0, 0, 0}, {0, 0, 0}}, 1000, Physics::AllLayers, "", 0},
+        {"a box behind the origin",
+         [](T& t, Scene&) {
+             t.Box("A", {0, 0, -10});
+         },
+         forward, 1000, Physics::AllLayers, "", 0},
+        {"a ray passing beside",
+         [](T& t, Scene&) {
+             t.Box("A", {0.6f, 0, 10});
+         },
+         forward, 1000, Physics::AllLayers, "", 0},
         {"a box turned a quarter about y spans z",
-         [](T& t, Scene&) { t.Box("Beam", {0, 0, 10}, {10, 1, 1})->transform()->SetEulerAngles({0, 90, 0}); },
+         [](T& t, Scene&) {
+             t.Box("Beam", {0, 0, 10}, {10, 1, 1})->transform()->SetEulerAngles({0, 90, 0});
+         },
          forward, 1000, Physics::AllLayers, "Beam", 5.0f},
         {"a box scaled by its parent",
          [](T& t, Scene& s) {
@@ -129,7 +167,9 @@ TEST(RaycastTable, CastsFindTheNearestAcceptableBox) {
          },
          forward, 1000, Physics::AllLayers, "Child", 17.0f},
         {"a box moved after it was made is found where it is now",
-         [](T& t, Scene&) { t.Box("A", {0, 0, 10})->transform()->SetPosition({0, 0, 30}); },
+         [](T& t, Scene&) {
+             t.Box("A", {0, 0, 10})->transform()->SetPosition({0, 0, 30});
+         },
          forward, 1000, Physics::AllLayers, "A", 29.5f},
         {"the collider's own centre and size",
          [](T& t, Scene&) {
@@ -138,10 +178,15 @@ TEST(RaycastTable, CastsFindTheNearestAcceptableBox) {
              collider->Size = {1, 1, 4};
          },
          forward, 1000, Physics::AllLayers, "A", 13.0f},
-        {"a flat box can still be hit", [](T& t, Scene&) { t.Box("Sheet", {0, 0, 10}, {4, 4, 0}); },
+        {"a flat box can still be hit",
+         [](T& t, Scene&) {
+             t.Box("Sheet", {0, 0, 10}, {4, 4, 0});
+         },
          forward, 1000, Physics::AllLayers, "Sheet", 10.0f},
         {"a trigger is hit by default",
-         [](T& t, Scene&) { t.Box("Trigger", {0, 0, 10})->GetComponent<BoxCollider>()->IsTrigger = true; },
+         [](T& t, Scene&) {
+             t.Box("Trigger", {0, 0, 10})->GetComponent<BoxCollider>()->IsTrigger = true;
+         },
          forward, 1000, Physics::AllLayers, "Trigger", 9.5f},
         {"a trigger is passed when the cast ignores triggers",
          [](T& t, Scene&) {
@@ -208,7 +253,8 @@ TEST_F(PhysicsTest, SphereChecks) {
         {"a turned box reaches farther along its diagonal", {10 + 1.9f, 0, 0}, 0.5f, Physics::Layer(2), true},
         {"but not as far as that", {10 + 2.0f, 0, 0}, 0.5f, Physics::Layer(2), false},
     };
-    for (const Case& c : cases) EXPECT_EQ(Physics::CheckSphere(c.Center, c.Radius, c.Mask), c.Touches) << c.Name;
+    for (const Case& c : cases)
+        EXPECT_EQ(Physics::CheckSphere(c.Center, c.Radius, c.Mask), c.Touches) << c.Name;
     turned->GetComponent<BoxCollider>()->IsTrigger = true;
     EXPECT_FALSE(Physics::CheckSphere({11.9f, 0, 0}, 0.5f, Physics::Layer(2), QueryTriggers::Ignore));
 }

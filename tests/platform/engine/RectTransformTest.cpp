@@ -1,7 +1,7 @@
+#include "platform/engine/RectTransform.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Canvas.h"
-#include "platform/engine/RectTransform.h"
 #include "platform/engine/Scene.h"
 
 #include <gtest/gtest.h>
@@ -26,8 +26,8 @@ struct ScaleCase {
 TEST_F(RectTransformTest, TheCanvasScalesFromItsReferenceByWidthHeightOrABlend) {
     auto* canvas = scene.CreateWithComponent<Canvas>("Canvas");
     const ScaleCase cases[] = {
-        {1080, 1920, 0.0f, 1.0f},   {540, 960, 0.0f, 0.5f},    {540, 960, 1.0f, 0.5f},
-        {1080, 1080, 0.0f, 1.0f},   {1080, 1080, 1.0f, 0.5625f}, {2160, 960, 0.5f, 1.0f},
+        {1080, 1920, 0.0f, 1.0f}, {540, 960, 0.0f, 0.5f},      {540, 960, 1.0f, 0.5f},
+        {1080, 1080, 0.0f, 1.0f}, {1080, 1080, 1.0f, 0.5625f}, {2160, 960, 0.5f, 1.0f},
     };
     for (const ScaleCase& c : cases) {
         Camera::SetScreenSize(c.Width, c.Height);

@@ -1,10 +1,10 @@
+#include "platform/engine/RenderSystem.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Light.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MeshRenderer.h"
-#include "platform/engine/RenderSystem.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/WorldImage.h"
 #include "platform/engine/WorldText.h"
@@ -48,7 +48,8 @@ protected:
 
 TEST_F(RenderSystemTest, AThousandBoxesOfOneMeshAndMaterialAreOneDrawCall) {
     auto material = std::make_shared<Material>("Stone");
-    for (int i = 0; i < 1000; ++i) Box({static_cast<float>(i % 40), static_cast<float>(i / 40), 0}, material);
+    for (int i = 0; i < 1000; ++i)
+        Box({static_cast<float>(i % 40), static_cast<float>(i / 40), 0}, material);
     const RenderList& list = Frame();
     ASSERT_EQ(list.DrawCalls(), 1);
     EXPECT_EQ(list.Batches[0].Models.size(), 1000u);

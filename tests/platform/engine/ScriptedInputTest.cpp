@@ -1,9 +1,9 @@
+#include "platform/engine/ScriptedInput.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/InputSystem.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/ScriptedInput.h"
 
 #include <gtest/gtest.h>
 
@@ -70,9 +70,11 @@ TEST_F(ScriptedInputTest, DragMovesEvenlyAndReleasesAFrameAfterArriving) {
         ASSERT_EQ(Input::TouchCount(), 1) << frame;
         seen.emplace_back(Input::GetTouch(0).Phase, Input::GetTouch(0).Position);
     }
-    const std::vector<std::pair<TouchPhase, Vector2>> expected{
-        {TouchPhase::Began, {0, 0}}, {TouchPhase::Moved, {10, 20}}, {TouchPhase::Moved, {20, 40}},
-        {TouchPhase::Moved, {30, 60}}, {TouchPhase::Ended, {30, 60}}};
+    const std::vector<std::pair<TouchPhase, Vector2>> expected{{TouchPhase::Began, {0, 0}},
+                                                               {TouchPhase::Moved, {10, 20}},
+                                                               {TouchPhase::Moved, {20, 40}},
+                                                               {TouchPhase::Moved, {30, 60}},
+                                                               {TouchPhase::Ended, {30, 60}}};
     EXPECT_EQ(seen, expected);
 }
 

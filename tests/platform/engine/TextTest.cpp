@@ -1,8 +1,8 @@
+#include "platform/engine/Text.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Scene.h"
-#include "platform/engine/Text.h"
 #include "platform/text/FontLibrary.h"
 
 #include <gtest/gtest.h>

@@ -23,7 +23,9 @@ namespace {
 constexpr int Width = 320;
 constexpr int Height = 200;
 
-std::filesystem::path GoldenFile() { return std::filesystem::path(__FILE__).parent_path() / "golden" / "UiPanel.png"; }
+std::filesystem::path GoldenFile() {
+    return std::filesystem::path(__FILE__).parent_path() / "golden" / "UiPanel.png";
+}
 
 GameObject* Element(Scene& scene, const char* name, GameObject* parent, Vector2 anchor, Vector2 size, Vector2 at) {
     GameObject* object = scene.CreateGameObject(name, parent->transform());

@@ -70,7 +70,9 @@ protected:
 
 using Calls = std::vector<std::string>;
 
-TEST_F(EventBusTest, CurrentIsTheSceneService) { EXPECT_EQ(&bus, &scene.Service<EventBus>()); }
+TEST_F(EventBusTest, CurrentIsTheSceneService) {
+    EXPECT_EQ(&bus, &scene.Service<EventBus>());
+}
 
 TEST_F(EventBusTest, HandlersRunInRegistrationOrderAndUnknownNamesDoNothing) {
     auto* c = Make("C");
@@ -93,7 +95,8 @@ TEST_F(EventBusTest, ArgumentsReachTheirHandlers) {
     auto* a = Make("A");
     bus.Register("DragControl", a, &BusListener::OnFlag);
     bus.Register("ScreenPosition", a, &BusListener::OnPoint);
-    bus.Register("ScreenPosition", a, std::string("lambda"), [](Vector2 p) { heard.push_back("lambda." + std::to_string(static_cast<int>(p.y))); });
+    bus.Register("ScreenPosition", a, std::string("lambda"),
+                 [](Vector2 p) { heard.push_back("lambda." + std::to_string(static_cast<int>(p.y))); });
     bus.Raise("DragControl", false);
     bus.Raise("ScreenPosition", Vector2(12, 34));
     EXPECT_EQ(heard, (Calls{"A.false", "A.12,34", "lambda.34"}));
@@ -160,12 +163,14 @@ class UnregisterDuringRaise : public EventBusTest, public ::testing::WithParamIn
 TEST_P(UnregisterDuringRaise, RemovedBeforeTheirTurnAreSkippedOthersRunOnce) {
     const RemovalCase& c = GetParam();
     std::vector<BusListener*> listeners{Make("A"), Make("B"), Make("C")};
-    for (auto* listener : listeners) bus.Register("E", listener, &BusListener::OnPing);
+    for (auto* listener : listeners)
+        bus.Register("E", listener, &BusListener::OnPing);
     bool done = false;
     listeners[static_cast<size_t>(c.Actor)]->During = [&] {
         if (done) return;
         done = true;
-        for (int target : c.Targets) bus.Unregister("E", listeners[static_cast<size_t>(target)], &BusListener::OnPing);
+        for (int target : c.Targets)
+            bus.Unregister("E", listeners[static_cast<size_t>(target)], &BusListener::OnPing);
     };
     bus.Raise("E");
     EXPECT_EQ(heard, c.FirstRaise);
@@ -174,14 +179,13 @@ TEST_P(UnregisterDuringRaise, RemovedBeforeTheirTurnAreSkippedOthersRunOnce) {
     EXPECT_EQ(heard, c.SecondRaise);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UnregisterDuringRaise,
-    ::testing::Values(RemovalCase{"Itself", 1, {1}, {"A", "B", "C"}, {"A", "C"}},
-                      RemovalCase{"ALaterOne", 0, {2}, {"A", "B"}, {"A", "B"}},
-                      RemovalCase{"AnEarlierOne", 2, {0}, {"A", "B", "C"}, {"B", "C"}},
-                      RemovalCase{"EveryOne", 0, {0, 1, 2}, {"A"}, {}},
-                      RemovalCase{"TheNextAndItself", 1, {2, 1}, {"A", "B"}, {"A"}}),
-    [](const auto& testInfo) { return std::string(testInfo.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, UnregisterDuringRaise,
+                         ::testing::Values(RemovalCase{"Itself", 1, {1}, {"A", "B", "C"}, {"A", "C"}},
+                                           RemovalCase{"ALaterOne", 0, {2}, {"A", "B"}, {"A", "B"}},
+                                           RemovalCase{"AnEarlierOne", 2, {0}, {"A", "B", "C"}, {"B", "C"}},
+                                           RemovalCase{"EveryOne", 0, {0, 1, 2}, {"A"}, {}},
+                                           RemovalCase{"TheNextAndItself", 1, {2, 1}, {"A", "B"}, {"A"}}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(EventBusTest, RegisteredDuringARaiseRunsFromTheNextRaise) {
     auto* a = Make("A");
@@ -220,7 +224,8 @@ TEST_F(EventBusTest, DeadOwnersAreSkippedAndDropped) {
     auto* a = Make("A");
     auto* b = Make("B");
     auto* c = Make("C");
-    for (auto* listener : {a, b, c}) bus.Register("E", listener, &BusListener::OnPing);
+    for (auto* listener : {a, b, c})
+        bus.Register("E", listener, &BusListener::OnPing);
     bus.Register("E", b, std::string("key"), [] { heard.push_back("B.key"); });
     scene.DestroyImmediate(b->gameObject());
     bus.Raise("E");

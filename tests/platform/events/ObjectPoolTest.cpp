@@ -116,7 +116,9 @@ TEST_F(ObjectPoolTest, MissingTemplatesAndForeignObjects) {
     pool.Return(stranger);
     EXPECT_FALSE(stranger->ActiveSelf());
     EXPECT_EQ(stranger->transform()->Parent(), pool.Root()->transform());
-    EXPECT_EQ(Log::Count(LogLevel::Warning, "ObjectPool: 'Stranger' was not taken from the pool; it is parked but not reused"), 1);
+    EXPECT_EQ(Log::Count(LogLevel::Warning,
+                         "ObjectPool: 'Stranger' was not taken from the pool; it is parked but not reused"),
+              1);
 }
 
 TEST_F(ObjectPoolTest, TakesByComponent) {

@@ -1,5 +1,5 @@
-#include "platform/engine/InputFrame.h"
 #include "platform/joystick/VirtualJoystick.h"
+#include "platform/engine/InputFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,8 @@ namespace {
 class VirtualJoystickTest : public ::testing::Test {
 protected:
     void Frame(std::initializer_list<InputEvent> events = {}, bool mobile = false) {
-        for (const InputEvent& event : events) queue.push_back(event);
+        for (const InputEvent& event : events)
+            queue.push_back(event);
         frame.Advance(queue, mobile);
         joystick.Update(frame);
     }
@@ -28,8 +29,8 @@ protected:
 
 using E = InputEvent;
 
-const char* const allAxes[] = {"Horizontal", "Vertical", "Jump", "Fire1", "Mouse X", "Mouse Y",
-                               "MoveX", "MoveZ", "RotateX", "RotateY", "Zoom"};
+const char* const allAxes[] = {"Horizontal", "Vertical", "Jump",    "Fire1",   "Mouse X", "Mouse Y",
+                               "MoveX",      "MoveZ",    "RotateX", "RotateY", "Zoom"};
 
 TEST_F(VirtualJoystickTest, EveryNameReadsExactlyZeroAtRest) {
     // A resting controller drifts a little, the mouse sits still, the stick is placed but untouched.
@@ -53,18 +54,27 @@ TEST_F(VirtualJoystickTest, KeysDriveTheirAxes) {
         float Value;
     };
     const Case cases[] = {
-        {{KeyCode::D}, "MoveX", 1},           {{KeyCode::A}, "MoveX", -1},
-        {{KeyCode::A, KeyCode::D}, "MoveX", 0}, {{KeyCode::W}, "MoveZ", 1},
-        {{KeyCode::S}, "Vertical", -1},       {{KeyCode::LeftArrow}, "Horizontal", -1},
-        {{KeyCode::UpArrow}, "Vertical", 1},  {{KeyCode::E}, "RotateX", 1},
-        {{KeyCode::Q}, "RotateX", -1},        {{KeyCode::RightArrow}, "RotateX", 1},
-        {{KeyCode::DownArrow}, "RotateY", -1}, {{KeyCode::Minus}, "Zoom", 1},
-        {{KeyCode::Equals}, "Zoom", -1},      {{KeyCode::Space}, "Jump", 1},
-        {{KeyCode::LeftControl}, "Fire1", 1}, {{KeyCode::UpArrow}, "MoveZ", 0},
+        {{KeyCode::D}, "MoveX", 1},
+        {{KeyCode::A}, "MoveX", -1},
+        {{KeyCode::A, KeyCode::D}, "MoveX", 0},
+        {{KeyCode::W}, "MoveZ", 1},
+        {{KeyCode::S}, "Vertical", -1},
+        {{KeyCode::LeftArrow}, "Horizontal", -1},
+        {{KeyCode::UpArrow}, "Vertical", 1},
+        {{KeyCode::E}, "RotateX", 1},
+        {{KeyCode::Q}, "RotateX", -1},
+        {{KeyCode::RightArrow}, "RotateX", 1},
+        {{KeyCode::DownArrow}, "RotateY", -1},
+        {{KeyCode::Minus}, "Zoom", 1},
+        {{KeyCode::Equals}, "Zoom", -1},
+        {{KeyCode::Space}, "Jump", 1},
+        {{KeyCode::LeftControl}, "Fire1", 1},
+        {{KeyCode::UpArrow}, "MoveZ", 0},
     };
     for (const Case& c : cases) {
         frame.Clear();
-        for (KeyCode key : c.Held) queue.push_back(E::KeyDown(key));
+        for (KeyCode key : c.Held)
+            queue.push_back(E::KeyDown(key));
         Frame();
         EXPECT_EQ(Axis(c.Axis), c.Value) << c.Axis << " with " << KeyName(*c.Held.begin());
     }
@@ -78,10 +88,14 @@ TEST_F(VirtualJoystickTest, ControllerSticksPassTheDeadZoneAndReachOne) {
         float Value;
     };
     const Case cases[] = {
-        {ControllerAxis::LeftX, 0.2f, "MoveX", 0},    {ControllerAxis::LeftX, 0.6f, "MoveX", 0.5f},
-        {ControllerAxis::LeftX, 1, "Horizontal", 1},  {ControllerAxis::LeftY, -1, "MoveZ", -1},
-        {ControllerAxis::RightX, -0.6f, "RotateX", -0.5f}, {ControllerAxis::RightY, 1, "RotateY", 1},
-        {ControllerAxis::TriggerRight, 1, "Zoom", 1}, {ControllerAxis::TriggerLeft, 1, "Zoom", -1},
+        {ControllerAxis::LeftX, 0.2f, "MoveX", 0},
+        {ControllerAxis::LeftX, 0.6f, "MoveX", 0.5f},
+        {ControllerAxis::LeftX, 1, "Horizontal", 1},
+        {ControllerAxis::LeftY, -1, "MoveZ", -1},
+        {ControllerAxis::RightX, -0.6f, "RotateX", -0.5f},
+        {ControllerAxis::RightY, 1, "RotateY", 1},
+        {ControllerAxis::TriggerRight, 1, "Zoom", 1},
+        {ControllerAxis::TriggerLeft, 1, "Zoom", -1},
         {ControllerAxis::LeftX, 3, "MoveX", 1}, // out-of-range readings are clamped
     };
     for (const Case& c : cases) {
@@ -153,7 +167,8 @@ TEST_F(VirtualJoystickTest, OnScreenStickFollowsTheFingerThatLandedOnIt) {
 }
 
 TEST_F(VirtualJoystickTest, ATableOfOwnBindingsReplacesTheDefaults) {
-    joystick.SetBindings({{"Throttle", {BindingInput::Key(KeyCode::R, KeyCode::F), BindingInput::MouseButtonInput(1)}}});
+    joystick.SetBindings(
+        {{"Throttle", {BindingInput::Key(KeyCode::R, KeyCode::F), BindingInput::MouseButtonInput(1)}}});
     Frame({E::KeyDown(KeyCode::F)});
     EXPECT_EQ(Axis("Throttle"), -1.0f);
     EXPECT_TRUE(Button("Throttle").Down);

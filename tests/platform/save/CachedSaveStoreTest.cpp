@@ -1,7 +1,7 @@
 // The behaviour every in-memory-cached store shares, run on each concrete store.
+#include "SaveTestSupport.h"
 #include "platform/save/MemorySaveStore.h"
 #include "platform/save/SqliteSaveStore.h"
-#include "SaveTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -88,19 +88,19 @@ TEST_P(CachedSaveStoreTest, DirtyTracksChangesUntilCommit) {
     EXPECT_FALSE(_store->Dirty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stores, CachedSaveStoreTest,
-    testing::Values(StoreKind{"Memory", [](const Testing::TempDir&) -> std::unique_ptr<ISaveStore> {
-                                  return std::make_unique<MemorySaveStore>();
-                              }},
-                    StoreKind{"Sqlite",
-                              [](const Testing::TempDir& dir) -> std::unique_ptr<ISaveStore> {
-                                  std::string error;
-                                  auto store = SqliteSaveStore::Open(dir.File("save.db"), &error);
-                                  EXPECT_TRUE(error.empty()) << error;
-                                  return store;
-                              }}),
-    [](const testing::TestParamInfo<StoreKind>& kind) { return std::string(kind.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Stores, CachedSaveStoreTest,
+                         testing::Values(StoreKind{"Memory",
+                                                   [](const Testing::TempDir&) -> std::unique_ptr<ISaveStore> {
+                                                       return std::make_unique<MemorySaveStore>();
+                                                   }},
+                                         StoreKind{"Sqlite",
+                                                   [](const Testing::TempDir& dir) -> std::unique_ptr<ISaveStore> {
+                                                       std::string error;
+                                                       auto store = SqliteSaveStore::Open(dir.File("save.db"), &error);
+                                                       EXPECT_TRUE(error.empty()) << error;
+                                                       return store;
+                                                   }}),
+                         [](const testing::TestParamInfo<StoreKind>& kind) { return std::string(kind.param.Name); });
 
 } // namespace
 } // namespace Engine

@@ -14,9 +14,9 @@ TEST(DateTimeTest, CalendarFieldsSurviveToStringAndParseAcrossTheWholeRange) {
         const char* Text;
     };
     const Case cases[] = {
-        {1, 1, 1, 0, 0, 0, "0001-01-01T00:00:00"},      {1969, 7, 20, 20, 17, 40, "1969-07-20T20:17:40"},
+        {1, 1, 1, 0, 0, 0, "0001-01-01T00:00:00"},         {1969, 7, 20, 20, 17, 40, "1969-07-20T20:17:40"},
         {1969, 12, 31, 23, 59, 59, "1969-12-31T23:59:59"}, {1970, 1, 1, 0, 0, 0, "1970-01-01T00:00:00"},
-        {2000, 2, 29, 12, 0, 0, "2000-02-29T12:00:00"},   {2026, 12, 27, 12, 1, 2, "2026-12-27T12:01:02"},
+        {2000, 2, 29, 12, 0, 0, "2000-02-29T12:00:00"},    {2026, 12, 27, 12, 1, 2, "2026-12-27T12:01:02"},
         {9999, 12, 31, 23, 59, 59, "9999-12-31T23:59:59"},
     };
     for (const Case& c : cases) {
@@ -53,7 +53,8 @@ TEST(DateTimeTest, ParseRejectsMalformedTextAndDatesThatDoNotExist) {
                          "2024-01-01T24:00:00",
                          "2024-01-01T23:60:00",
                          "2024-01-01T23:59:60"};
-    for (const char* text : bad) EXPECT_FALSE(DateTime::Parse(text).has_value()) << text;
+    for (const char* text : bad)
+        EXPECT_FALSE(DateTime::Parse(text).has_value()) << text;
 }
 
 TEST(DateTimeTest, ParseReadsFractionsAndASpaceSeparator) {

@@ -1,7 +1,7 @@
 #include "platform/save/SqliteSaveStore.h"
 
-#include "platform/save/MemorySaveStore.h"
 #include "SaveTestSupport.h"
+#include "platform/save/MemorySaveStore.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -108,13 +108,15 @@ TEST_F(SqliteSaveStoreTest, KeysAreStoredVerbatimNeverAsSql) {
         auto store = OpenOk();
         ASSERT_NE(store, nullptr);
         int n = 0;
-        for (const auto& key : keys) store->SaveInt(key, ++n);
+        for (const auto& key : keys)
+            store->SaveInt(key, ++n);
         ASSERT_TRUE(store->Commit());
     }
     auto store = OpenOk();
     ASSERT_NE(store, nullptr);
     int n = 0;
-    for (const auto& key : keys) EXPECT_EQ(store->LoadInt(key, 0), ++n) << key;
+    for (const auto& key : keys)
+        EXPECT_EQ(store->LoadInt(key, 0), ++n) << key;
     EXPECT_FALSE(store->HasKey("nul"));
     store.reset();
 
@@ -197,12 +199,14 @@ TEST_F(SqliteSaveStoreTest, UnreadableFilesAreMovedAsideAndTheGameStartsFromDefa
          [this] {
              {
                  auto store = OpenOk();
-                 for (int i = 0; i < 2000; ++i) store->SaveInt("gold" + std::to_string(i), i);
+                 for (int i = 0; i < 2000; ++i)
+                     store->SaveInt("gold" + std::to_string(i), i);
                  ASSERT_TRUE(store->Commit());
              }
              std::fstream file(_path, std::ios::binary | std::ios::in | std::ios::out);
              file.seekp(4096);
-             for (int i = 0; i < 4096 * 4; ++i) file.put(static_cast<char>(i * 7 + 3));
+             for (int i = 0; i < 4096 * 4; ++i)
+                 file.put(static_cast<char>(i * 7 + 3));
          },
          "damaged"},
     };
@@ -223,8 +227,8 @@ TEST_F(SqliteSaveStoreTest, UnreadableFilesAreMovedAsideAndTheGameStartsFromDefa
         ASSERT_FALSE(broken.empty());
         const fs::path moved = broken.front();
         EXPECT_EQ(fs::file_size(moved), original);
-        EXPECT_TRUE(LogHas(LogLevel::Error, "save file " + _path + ": ")) ;
-        EXPECT_TRUE(LogHas(LogLevel::Error, c.Reason)) ;
+        EXPECT_TRUE(LogHas(LogLevel::Error, "save file " + _path + ": "));
+        EXPECT_TRUE(LogHas(LogLevel::Error, c.Reason));
         EXPECT_TRUE(LogHas(LogLevel::Error, "moved it to " + moved.string()));
         if (std::string(c.Name) == "garbage bytes with a journal") {
             EXPECT_TRUE(fs::exists(moved.string() + "-wal"));
@@ -313,7 +317,8 @@ TEST_F(SqliteSaveStoreTest, AKilledWriterLeavesExactlyOneWholeCommit) {
             auto store = SqliteSaveStore::Open(_path, nullptr);
             if (!store) _exit(2);
             for (int counter = store->LoadInt("k0", 0) + 1;; ++counter) {
-                for (const auto& key : keys) store->SaveInt(key, counter);
+                for (const auto& key : keys)
+                    store->SaveInt(key, counter);
                 if (!store->Commit()) _exit(3);
                 if (ready[1] >= 0) {
                     const char byte = 1;
@@ -360,7 +365,10 @@ TEST(SqliteSaveStoreDefaultPathTest, FollowsXdgDataHomeThenHome) {
     EXPECT_EQ(SqliteSaveStore::DefaultPath(), "/home/player/.local/share/tarvik/save.db");
 
     if (oldXdg) setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
-    if (oldHome) setenv("HOME", savedHome.c_str(), 1); else unsetenv("HOME");
+    if (oldHome)
+        setenv("HOME", savedHome.c_str(), 1);
+    else
+        unsetenv("HOME");
 }
 
 } // namespace

@@ -146,7 +146,8 @@ TEST_F(JsonSerializerTest, RefusedTemplatesNameFileObjectAndFieldAndBuildNothing
         EXPECT_EQ(result.Error->Component, c.Component);
         EXPECT_EQ(result.Error->Field, c.Field);
         EXPECT_NE(result.Error->Message.find(c.MessagePart), std::string::npos) << result.Error->Message;
-        EXPECT_NE(result.Error->ToString().find(std::string(c.File) + ".json: Map1/Buildings/House3: "), std::string::npos);
+        EXPECT_NE(result.Error->ToString().find(std::string(c.File) + ".json: Map1/Buildings/House3: "),
+                  std::string::npos);
         EXPECT_EQ(Resources::TemplateScene().ObjectCount(), before);
         EXPECT_EQ(Resources::Load<GameObject>(c.File), nullptr);
     }
@@ -165,8 +166,10 @@ TEST_F(JsonSerializerTest, ObjectAndFileLevelFaults) {
         {R"({"name": "A", "transform": {"euler": [0, 90, 0], "rotation": [0, 0, 0, 1]}})", "transform", "not both"},
         {R"({"name": "A", "transform": {"position": [1, 2]}})", "transform.position", "list of 3 numbers"},
         {R"({"name": "A", "id": 1, "children": [{"name": "B", "id": 1}]})", "id", "duplicate id 1"},
-        {R"({"name": "A", "components": [{"type": "Engine.Transform"}]})", "components[0].type", "belongs in \"transform\""},
-        {R"({"name": "A", "components": [{"type": "SerializerTest.Linker", "colour": 1}]})", "components[0].colour", "unknown field"},
+        {R"({"name": "A", "components": [{"type": "Engine.Transform"}]})", "components[0].type",
+         "belongs in \"transform\""},
+        {R"({"name": "A", "components": [{"type": "SerializerTest.Linker", "colour": 1}]})", "components[0].colour",
+         "unknown field"},
         {R"({"name": "A", )", "", "not valid JSON"},
     };
     for (const Case& c : cases) {
@@ -181,7 +184,8 @@ TEST_F(JsonSerializerTest, ObjectAndFileLevelFaults) {
 
 TEST_F(JsonSerializerTest, EulerRotationIsAccepted) {
     Scene scene;
-    TreeLoadResult result = JsonSerializer::LoadText(R"({"name": "A", "transform": {"euler": [0, 90, 0]}})", scene, "e.json");
+    TreeLoadResult result =
+        JsonSerializer::LoadText(R"({"name": "A", "transform": {"euler": [0, 90, 0]}})", scene, "e.json");
     ASSERT_TRUE(result.Ok());
     EXPECT_LT(Quaternion::Angle(result.Roots[0]->transform()->LocalRotation(), Quaternion::Euler(0, 90, 0)), 0.01f);
 }
@@ -242,8 +246,8 @@ TEST_F(JsonSerializerTest, DataAssetsRoundTripAndRefuseRefs) {
     ASSERT_TRUE(asset) << error.ToString();
     EXPECT_EQ(JsonSerializer::SaveDataAsset(*asset), original);
 
-    auto bad = JsonSerializer::LoadDataAsset(json::parse(R"({"type": "SerializerTest.Settings", "fields": {"speed": "x"}})"),
-                                             "Bad.json", error);
+    auto bad = JsonSerializer::LoadDataAsset(
+        json::parse(R"({"type": "SerializerTest.Settings", "fields": {"speed": "x"}})"), "Bad.json", error);
     EXPECT_FALSE(bad);
     EXPECT_EQ(error.Component, "SerializerTest.Settings");
     EXPECT_EQ(error.Field, "speed");

@@ -28,7 +28,8 @@ protected:
 
 std::vector<std::string> Names(const std::vector<GameObject*>& objects) {
     std::vector<std::string> names;
-    for (GameObject* object : objects) names.push_back(object->Name());
+    for (GameObject* object : objects)
+        names.push_back(object->Name());
     return names;
 }
 
@@ -65,8 +66,8 @@ TEST_F(ResourcesTest, DataAssetsAreSharedAndSkippedByLoadAll) {
 }
 
 TEST_F(ResourcesTest, PathsLeavingTheRootAreRefused) {
-    for (const char* path : {"../Resources/Maps/Map1", "Maps/../Maps/Map1", "/etc/hostname", "Maps\\Map1", "", "Maps//Map1",
-                             "./Maps/Map1"}) {
+    for (const char* path : {"../Resources/Maps/Map1", "Maps/../Maps/Map1", "/etc/hostname", "Maps\\Map1", "",
+                             "Maps//Map1", "./Maps/Map1"}) {
         SCOPED_TRACE(path);
         EXPECT_FALSE(Resources::Resolve(path, ".json").File);
         EXPECT_FALSE(Resources::Resolve(path, ".json").Error.empty());

@@ -11,7 +11,9 @@ void Linker::OnEnable() {
     OutsideAliveAtEnable = static_cast<bool>(Outside);
 }
 
-std::string ResourceRoot() { return std::string(TARVIK_TEST_DATA) + "/serializer/Resources"; }
+std::string ResourceRoot() {
+    return std::string(TARVIK_TEST_DATA) + "/serializer/Resources";
+}
 
 } // namespace SerializerTest
 

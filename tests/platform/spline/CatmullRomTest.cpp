@@ -14,7 +14,9 @@ void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
     EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 // The textbook uniform polynomial, to check alpha 0 against.
 Vector3 Uniform(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float t) {
@@ -39,8 +41,8 @@ TEST(CatmullRomTest, UniformMatchesTheClassicPolynomialAndTangentIsItsDerivative
     for (float t : {0.1f, 0.25f, 0.5f, 0.8f}) {
         ExpectNear(CatmullRomPoint(p0, p1, p2, p3, t, 0.0f), Uniform(p0, p1, p2, p3, t));
         constexpr float h = 1e-3f;
-        const Vector3 numeric = (CatmullRomPoint(p0, p1, p2, p3, t + h) - CatmullRomPoint(p0, p1, p2, p3, t - h)) /
-                                (2.0f * h);
+        const Vector3 numeric =
+            (CatmullRomPoint(p0, p1, p2, p3, t + h) - CatmullRomPoint(p0, p1, p2, p3, t - h)) / (2.0f * h);
         ExpectNear(CatmullRomTangent(p0, p1, p2, p3, t), numeric, 2e-2f);
     }
 }

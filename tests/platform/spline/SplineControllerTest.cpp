@@ -32,7 +32,8 @@ protected:
     }
     /// Frames of a quarter second: exact in binary and below the main loop's frame cap.
     void Step(double seconds) {
-        for (; seconds > 1e-9; seconds -= 0.25) runner.StepFrame(0.25);
+        for (; seconds > 1e-9; seconds -= 0.25)
+            runner.StepFrame(0.25);
     }
 
     Scene scene;
@@ -97,8 +98,7 @@ class LastPointSelector final : public ConnectedPointSelector {
     ENGINE_COMPONENT(LastPointSelector, "Test.LastPointSelector")
 public:
     int Calls = 0;
-    ControlPoint* SelectConnectedControlPoint(SplineController*, SplineConnection* connection,
-                                              ControlPoint*) override {
+    ControlPoint* SelectConnectedControlPoint(SplineController*, SplineConnection* connection, ControlPoint*) override {
         ++Calls;
         return connection->Points().back();
     }

@@ -23,7 +23,8 @@ TEST(SplineRectangleTest, BuildsAClosedLinearRectangleCentredOnItsObject) {
     EXPECT_EQ(spline->Type(), SplineType::Linear);
     ASSERT_EQ(spline->PointCount(), 4);
     const Vector3 corners[] = {{-4, 0, -2}, {4, 0, -2}, {4, 0, 2}, {-4, 0, 2}};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(spline->GetPoint(i)->LocalPosition(), corners[i]) << i;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(spline->GetPoint(i)->LocalPosition(), corners[i]) << i;
     EXPECT_FLOAT_EQ(spline->Length(), 24.0f);
     EXPECT_EQ(spline->EvaluateLocal(1.0f / 3.0f), Vector3(4, 0, -2));
     EXPECT_EQ(spline->Evaluate(0.0f), Vector3(96, 0, -2));

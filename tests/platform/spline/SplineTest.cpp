@@ -1,8 +1,8 @@
 #include "platform/spline/Spline.h"
 
 #include "platform/backend/headless/HeadlessRunner.h"
-#include "platform/engine/Scene.h"
 #include "platform/engine/Instantiate.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "platform/spline/ControlPoint.h"
 #include "platform/spline/SplineConnection.h"
@@ -21,7 +21,9 @@ void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
     EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 class SplineTest : public ::testing::Test {
 protected:
@@ -48,8 +50,8 @@ TEST_F(SplineTest, UnitSquareIsSampledByArcLength) {
         Vector3 tangent;
     };
     const Case cases[] = {
-        {0.0f, {0, 0, 0}, {1, 0, 0}},     {0.125f, {0.5f, 0, 0}, {1, 0, 0}}, {0.25f, {1, 0, 0}, {0, 0, 1}},
-        {0.375f, {1, 0, 0.5f}, {0, 0, 1}}, {0.5f, {1, 0, 1}, {-1, 0, 0}},      {0.8f, {0, 0, 0.8f}, {0, 0, -1}},
+        {0.0f, {0, 0, 0}, {1, 0, 0}},      {0.125f, {0.5f, 0, 0}, {1, 0, 0}}, {0.25f, {1, 0, 0}, {0, 0, 1}},
+        {0.375f, {1, 0, 0.5f}, {0, 0, 1}}, {0.5f, {1, 0, 1}, {-1, 0, 0}},     {0.8f, {0, 0, 0.8f}, {0, 0, -1}},
         {1.0f, {0, 0, 0}, {0, 0, -1}},     {1.5f, {0, 0, 0}, {0, 0, -1}},     {-1.0f, {0, 0, 0}, {1, 0, 0}},
     };
     // At a corner the tangent is the outgoing direction, except at the very end.
@@ -100,7 +102,8 @@ TEST_F(SplineTest, OnePointAndCoincidentPointsGiveNoNaN) {
             Spline* stutter = Make(type, closed);
             stutter->AddPoints({{0, 0, 0}, {0, 0, 0}, {2, 0, 0}, {2, 0, 0}});
             EXPECT_TRUE(std::isfinite(stutter->Length()));
-            for (float percent : {0.1f, 0.5f, 0.9f}) EXPECT_TRUE(Finite(stutter->EvaluateLocal(percent)));
+            for (float percent : {0.1f, 0.5f, 0.9f})
+                EXPECT_TRUE(Finite(stutter->EvaluateLocal(percent)));
         }
     Spline* empty = Make(SplineType::CatmullRom, false);
     EXPECT_EQ(empty->Length(), 0.0f);

@@ -32,10 +32,12 @@ TEST_F(MainThreadTest, APostFromAnotherThreadRunsOnlyOnTheMainLoop) {
     const auto mainId = std::this_thread::get_id();
     std::thread::id ranOn;
     int ranInFrame = -1;
-    std::thread worker([&] { MainThread::Post([&] {
-        ranOn = std::this_thread::get_id();
-        ranInFrame = Time::FrameCount();
-    }); });
+    std::thread worker([&] {
+        MainThread::Post([&] {
+            ranOn = std::this_thread::get_id();
+            ranInFrame = Time::FrameCount();
+        });
+    });
     worker.join();
     EXPECT_EQ(ranInFrame, -1);
     EXPECT_EQ(MainThread::PendingCount(), 1u);
@@ -50,14 +52,17 @@ TEST_F(MainThreadTest, PostsRacingTheMainLoopAllArriveInOrder) {
     std::vector<int> arrived;
     std::atomic<bool> done{false};
     std::thread worker([&] {
-        for (int i = 0; i < 2000; ++i) MainThread::Post([&arrived, i] { arrived.push_back(i); });
+        for (int i = 0; i < 2000; ++i)
+            MainThread::Post([&arrived, i] { arrived.push_back(i); });
         done = true;
     });
-    while (!done) runner.StepFrames(1);
+    while (!done)
+        runner.StepFrames(1);
     worker.join();
     runner.StepFrames(1);
     ASSERT_EQ(arrived.size(), 2000u);
-    for (int i = 0; i < 2000; ++i) ASSERT_EQ(arrived[static_cast<size_t>(i)], i);
+    for (int i = 0; i < 2000; ++i)
+        ASSERT_EQ(arrived[static_cast<size_t>(i)], i);
 }
 
 TEST_F(MainThreadTest, AThrowingPostIsLoggedAndTheRestRun) {

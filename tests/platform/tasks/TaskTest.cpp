@@ -23,7 +23,9 @@ using namespace Engine;
 namespace {
 using Record = std::vector<std::string>;
 
-std::string At(const std::string& what) { return what + "@" + std::to_string(Time::FrameCount()); }
+std::string At(const std::string& what) {
+    return what + "@" + std::to_string(Time::FrameCount());
+}
 
 /// Runs a function in its Update on the frame given (0: every frame).
 class UpdateProbe : public Component {

@@ -34,7 +34,8 @@ TEST_F(SdlGlyphSourceTest, AStringMeasuresByTheDejaVuLetters) {
     // A fractional size scales the measures of its whole pixel size.
     EXPECT_FLOAT_EQ(TextLayout::Measure("Hello", Style(40.4f)).x, 101 * 40.4f / 40);
     // Kerning pulls A and V together.
-    EXPECT_LT(TextLayout::Measure("AV", Style(40)).x, TextLayout::Measure("A", Style(40)).x + TextLayout::Measure("V", Style(40)).x);
+    EXPECT_LT(TextLayout::Measure("AV", Style(40)).x,
+              TextLayout::Measure("A", Style(40)).x + TextLayout::Measure("V", Style(40)).x);
 }
 
 TEST_F(SdlGlyphSourceTest, AnUnknownFontFallsBackToTheDefaultFont) {
@@ -55,10 +56,13 @@ TEST_F(SdlGlyphSourceTest, TurkishLettersArePackedIntoTheAtlasWithTheirAccentsAb
     ASSERT_TRUE(page);
     // The quad's picture is covered somewhere: the glyph really was drawn into the page.
     bool covered = false;
-    const int x0 = static_cast<int>(quads[0].U0 * GlyphAtlas::PageSize), x1 = static_cast<int>(quads[0].U1 * GlyphAtlas::PageSize);
-    const int y0 = static_cast<int>((1 - quads[0].V1) * GlyphAtlas::PageSize), y1 = static_cast<int>((1 - quads[0].V0) * GlyphAtlas::PageSize);
+    const int x0 = static_cast<int>(quads[0].U0 * GlyphAtlas::PageSize),
+              x1 = static_cast<int>(quads[0].U1 * GlyphAtlas::PageSize);
+    const int y0 = static_cast<int>((1 - quads[0].V1) * GlyphAtlas::PageSize),
+              y1 = static_cast<int>((1 - quads[0].V0) * GlyphAtlas::PageSize);
     for (int y = y0; y < y1 && !covered; ++y)
-        for (int x = x0; x < x1 && !covered; ++x) covered = page->At(x, y).a > 0.5f;
+        for (int x = x0; x < x1 && !covered; ++x)
+            covered = page->At(x, y).a > 0.5f;
     EXPECT_TRUE(covered);
     EXPECT_EQ(GlyphAtlas::Shared().Page(quads[0].Page), page) << "an unchanged page keeps its snapshot";
     TextMesh::Build(TextLayout::Layout("Ş", style), style.Font, style.Size, {0, 0}, 1.0f);

@@ -1,5 +1,5 @@
-#include "platform/text/FontLibrary.h"
 #include "platform/text/TextLayout.h"
+#include "platform/text/FontLibrary.h"
 #include "platform/text/Utf8.h"
 
 #include <gtest/gtest.h>
@@ -25,9 +25,11 @@ protected:
     static std::string Line(const TextLayoutResult& laid, size_t index) {
         std::u32string codes;
         const LaidLine& line = laid.Lines.at(index);
-        for (size_t i = line.First; i < line.First + line.Count; ++i) codes.push_back(laid.Glyphs[i].Code);
+        for (size_t i = line.First; i < line.First + line.Count; ++i)
+            codes.push_back(laid.Glyphs[i].Code);
         std::string text;
-        for (char32_t c : codes) text += EncodeUtf8(c);
+        for (char32_t c : codes)
+            text += EncodeUtf8(c);
         return text;
     }
 };
@@ -42,7 +44,8 @@ TEST_F(TextLayoutTest, TheSizeOfAStringFollowsItsLettersAndLines) {
 }
 
 TEST_F(TextLayoutTest, WrappingBreaksAtSpacesAndCutsOnlyWordsWiderThanTheBox) {
-    const TextLayoutResult laid = TextLayout::Layout("Ice Cream Shop Supermarket2", Style(10, TextAlignment::TopLeft, true), 60);
+    const TextLayoutResult laid =
+        TextLayout::Layout("Ice Cream Shop Supermarket2", Style(10, TextAlignment::TopLeft, true), 60);
     ASSERT_EQ(laid.Lines.size(), 4u);
     EXPECT_EQ(Line(laid, 0), "Ice Cream ");
     EXPECT_EQ(Line(laid, 1), "Shop ");
@@ -77,11 +80,14 @@ TEST_F(TextLayoutTest, AlignmentPlacesTheBlockInItsBox) {
 TEST(Utf8Test, DecodingKeepsGoingPastBadBytes) {
     EXPECT_EQ(DecodeUtf8("Ağaç"), U"Ağaç");
     EXPECT_EQ(DecodeUtf8("İĞŞ€😀"), U"İĞŞ€😀");
-    EXPECT_EQ(DecodeUtf8("a\xff" "b"), U"a\uFFFDb");
+    EXPECT_EQ(DecodeUtf8("a\xff"
+                         "b"),
+              U"a\uFFFDb");
     EXPECT_EQ(DecodeUtf8("a\xc4"), U"a\uFFFD") << "a truncated sequence at the end";
     EXPECT_EQ(DecodeUtf8("\xc0\xaf"), U"\uFFFD") << "an overlong slash";
     EXPECT_EQ(DecodeUtf8("\xe2\x82z"), U"\uFFFDz") << "a short sequence keeps the next letter";
-    for (char32_t c : {U'A', U'ğ', U'€', U'😀'}) EXPECT_EQ(DecodeUtf8(EncodeUtf8(c)), std::u32string(1, c));
+    for (char32_t c : {U'A', U'ğ', U'€', U'😀'})
+        EXPECT_EQ(DecodeUtf8(EncodeUtf8(c)), std::u32string(1, c));
 }
 
 } // namespace

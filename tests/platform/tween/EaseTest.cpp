@@ -35,7 +35,8 @@ TEST(EaseTest, EveryEaseIsExactAtTheEndsAndClampsOutside) {
         EXPECT_EQ(EaseValue(ease, 1.0f), 1.0f) << i;
         EXPECT_EQ(EaseValue(ease, -3.0f), 0.0f) << i;
         EXPECT_EQ(EaseValue(ease, 7.0f), 1.0f) << i;
-        for (float t = 0.05f; t < 1.0f; t += 0.05f) EXPECT_TRUE(std::isfinite(EaseValue(ease, t))) << i << " " << t;
+        for (float t = 0.05f; t < 1.0f; t += 0.05f)
+            EXPECT_TRUE(std::isfinite(EaseValue(ease, t))) << i << " " << t;
     }
     EXPECT_EQ(DefaultEase, Ease::OutQuad);
 }

@@ -167,9 +167,10 @@ TEST_F(TweenTest, ZeroDurationsNeverHang) {
     int done = 0;
     Tween::LocalHeight(object->transform(), 3.0f, 0.0f).OnComplete([&] { ++done; });
     int loops = 0;
-    TweenHandle endless = Tween::LocalScale(object->transform(), Vector3(2, 2, 2), 0.0f)
-                              .SetLoops(-1, LoopType::Yoyo)
-                              .OnStepComplete([&] { ++loops; });
+    TweenHandle endless =
+        Tween::LocalScale(object->transform(), Vector3(2, 2, 2), 0.0f).SetLoops(-1, LoopType::Yoyo).OnStepComplete([&] {
+            ++loops;
+        });
     SequenceHandle empty = Tween::NewSequence();
     empty.SetLoops(-1);
 

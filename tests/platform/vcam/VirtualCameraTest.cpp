@@ -1,10 +1,10 @@
+#include "platform/vcam/VirtualCamera.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/vcam/CameraBrain.h"
 #include "platform/vcam/OrbitalFollow.h"
-#include "platform/vcam/VirtualCamera.h"
 
 #include <gtest/gtest.h>
 
@@ -107,12 +107,12 @@ TEST_F(VirtualCameraTest, OrbitalFollowPlacesTheRigOnASphereLookingAtTheTarget) 
         Vector3 expectedOffset; // from the target
     };
     const Case cases[] = {
-        {0, 0, 10, {0, 0, -10}},          // level, behind the target
-        {90, 0, 10, {-10, 0, 0}},         // turned a quarter: from the left, looking along +x
-        {0, 90, 20, {0, 20, 0}},          // straight above, looking down
-        {180, 30, 10, {0, 5, 8.6603f}},   // in front, raised 30 degrees
-        {-270, 0, 4, {-4, 0, 0}},         // wraps round: -270 is +90
-        {0, -120, 10, {0, -10, 0}},       // held at the lower bound of -90: straight below
+        {0, 0, 10, {0, 0, -10}},        // level, behind the target
+        {90, 0, 10, {-10, 0, 0}},       // turned a quarter: from the left, looking along +x
+        {0, 90, 20, {0, 20, 0}},        // straight above, looking down
+        {180, 30, 10, {0, 5, 8.6603f}}, // in front, raised 30 degrees
+        {-270, 0, 4, {-4, 0, 0}},       // wraps round: -270 is +90
+        {0, -120, 10, {0, -10, 0}},     // held at the lower bound of -90: straight below
     };
     VirtualCamera* rig = Rig("Orbit", 10);
     auto* orbit = rig->gameObject()->AddComponent<OrbitalFollow>();

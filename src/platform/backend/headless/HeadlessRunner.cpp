@@ -6,7 +6,8 @@ HeadlessRunner::HeadlessRunner(Scene& scene, double frameSeconds)
     : _scene(scene), _loop(scene), _frameSeconds(frameSeconds > 0 ? frameSeconds : 1.0 / 60.0) {}
 
 void HeadlessRunner::StepFrames(int count) {
-    for (int i = 0; i < count; ++i) _loop.Frame(_frameSeconds);
+    for (int i = 0; i < count; ++i)
+        _loop.Frame(_frameSeconds);
 }
 
 void HeadlessRunner::StepSeconds(double seconds) {
@@ -18,7 +19,9 @@ void HeadlessRunner::StepSeconds(double seconds) {
     if (seconds > 1e-12) _loop.Frame(seconds);
 }
 
-void HeadlessRunner::StepFrame(double seconds) { _loop.Frame(seconds); }
+void HeadlessRunner::StepFrame(double seconds) {
+    _loop.Frame(seconds);
+}
 
 void HeadlessRunner::Quit() {
     ScopedCurrentScene current(_scene);

@@ -79,7 +79,9 @@ std::unique_ptr<GlContext> GlContext::OpenOffscreen(std::string& error) {
     return context;
 }
 
-void GlContext::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(_window, &width, &height); }
+void GlContext::DrawableSize(int& width, int& height) const {
+    SDL_GL_GetDrawableSize(_window, &width, &height);
+}
 
 std::string GlContext::VideoDriver() const {
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -92,6 +94,8 @@ std::string GlContext::Renderer() const {
     return std::string(renderer ? renderer : "unknown") + ", OpenGL " + (version ? version : "unknown");
 }
 
-void GlContext::Swap() { SDL_GL_SwapWindow(_window); }
+void GlContext::Swap() {
+    SDL_GL_SwapWindow(_window);
+}
 
 } // namespace Engine

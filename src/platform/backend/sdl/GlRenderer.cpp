@@ -128,8 +128,8 @@ GLuint Link(const char* vertexSource, const char* fragmentSource, std::string& e
 GLuint Upload(const uint8_t* topDownRgba, int width, int height, int pitch) {
     std::vector<uint8_t> rows(static_cast<size_t>(width * height * 4));
     for (int y = 0; y < height; ++y)
-        std::memcpy(&rows[static_cast<size_t>((height - 1 - y) * width * 4)], topDownRgba + static_cast<ptrdiff_t>(y) * pitch,
-                    static_cast<size_t>(width * 4));
+        std::memcpy(&rows[static_cast<size_t>((height - 1 - y) * width * 4)],
+                    topDownRgba + static_cast<ptrdiff_t>(y) * pitch, static_cast<size_t>(width * 4));
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -151,7 +151,9 @@ void SetColor(GLuint program, const char* name, Color c) {
 } // namespace
 
 GlRenderer::GlRenderer() = default;
-GlRenderer::~GlRenderer() { Release(); }
+GlRenderer::~GlRenderer() {
+    Release();
+}
 
 bool GlRenderer::Init(std::string& error) {
     _meshProgram = Link(MeshVertexShader, MeshFragmentShader, error);
@@ -186,9 +188,11 @@ void GlRenderer::Release() {
         glDeleteBuffers(1, &mesh.Indices);
     }
     _meshes.clear();
-    for (auto& [path, texture] : _textures) glDeleteTextures(1, &texture);
+    for (auto& [path, texture] : _textures)
+        glDeleteTextures(1, &texture);
     _textures.clear();
-    for (auto& [key, entry] : _imageTextures) glDeleteTextures(1, &entry.second);
+    for (auto& [key, entry] : _imageTextures)
+        glDeleteTextures(1, &entry.second);
     _imageTextures.clear();
     if (_whiteTexture) glDeleteTextures(1, &_whiteTexture);
     if (_quadBuffer) glDeleteBuffers(1, &_quadBuffer);
@@ -307,9 +311,9 @@ void GlRenderer::DrawText(const Matrix4x4& viewProjection, const std::string& te
 void GlRenderer::DrawQuad(const Matrix4x4& viewProjection, const Vector3 corners[4], float u0, float v0, float u1,
                           float v1, Color tint, unsigned texture) {
     // Corners go bottom left, bottom right, top right, top left.
-    const float vertices[20] = {corners[0].x, corners[0].y, corners[0].z, u0, v0, corners[1].x, corners[1].y,
-                                corners[1].z, u1, v0, corners[2].x, corners[2].y, corners[2].z, u1, v1,
-                                corners[3].x, corners[3].y, corners[3].z, u0, v1};
+    const float vertices[20] = {
+        corners[0].x, corners[0].y, corners[0].z, u0, v0, corners[1].x, corners[1].y, corners[1].z, u1, v0,
+        corners[2].x, corners[2].y, corners[2].z, u1, v1, corners[3].x, corners[3].y, corners[3].z, u0, v1};
     glUseProgram(_quadProgram);
     SetMatrix(_quadProgram, "uViewProjection", viewProjection);
     SetColor(_quadProgram, "uColor", tint);
@@ -373,13 +377,16 @@ void GlRenderer::Draw(const RenderList& list, int width, int height) {
             const float halfWidth = item.Size.x * 0.5f, halfHeight = item.Size.y * 0.5f;
             if (item.What == BillboardItem::Kind::Text) {
                 // The line's height (ascent to descent) is the item's height, centred on its position.
-                const FontMetrics metrics = FontLibrary::Metrics(std::string(FontLibrary::DefaultFont), WorldTextPixels);
+                const FontMetrics metrics =
+                    FontLibrary::Metrics(std::string(FontLibrary::DefaultFont), WorldTextPixels);
                 const float lineHeight = metrics.Ascent + metrics.Descent;
                 if (!(lineHeight > 0)) continue;
-                const Vector2 size = TextLayout::Measure(item.Text, TextStyle{std::string(FontLibrary::DefaultFont), WorldTextPixels});
+                const Vector2 size =
+                    TextLayout::Measure(item.Text, TextStyle{std::string(FontLibrary::DefaultFont), WorldTextPixels});
                 const float k = item.Size.y / lineHeight;
-                DrawText(viewProjection, item.Text, WorldTextPixels, {-size.x * 0.5f, size.y * 0.5f}, 1.0f, item.Position,
-                         item.Rotation * Vector3::Right() * k, item.Rotation * Vector3::Up() * k, item.Tint);
+                DrawText(viewProjection, item.Text, WorldTextPixels, {-size.x * 0.5f, size.y * 0.5f}, 1.0f,
+                         item.Position, item.Rotation * Vector3::Right() * k, item.Rotation * Vector3::Up() * k,
+                         item.Tint);
                 continue;
             }
             const unsigned texture = TextureFor(item.TexturePath);
@@ -414,8 +421,8 @@ void GlRenderer::Draw(const RenderList& list, int width, int height) {
         } else {
             texture = TextureFor(item.TexturePath);
         }
-        const Vector3 corners[4] = {{item.X, item.Y, 0}, {item.X + w, item.Y, 0}, {item.X + w, item.Y + h, 0},
-                                    {item.X, item.Y + h, 0}};
+        const Vector3 corners[4] = {
+            {item.X, item.Y, 0}, {item.X + w, item.Y, 0}, {item.X + w, item.Y + h, 0}, {item.X, item.Y + h, 0}};
         DrawQuad(pixels, corners, item.U0, item.V0, item.U1, item.V1, item.Tint, texture);
     }
     glDepthMask(GL_TRUE);
@@ -429,7 +436,8 @@ PixelImage GlRenderer::ReadPixels(int width, int height) const {
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     const size_t row = static_cast<size_t>(width * 4);
     for (int y = 0; y < height; ++y)
-        std::memcpy(&image.Pixels[static_cast<size_t>(y) * row], &bottomUp[static_cast<size_t>(height - 1 - y) * row], row);
+        std::memcpy(&image.Pixels[static_cast<size_t>(y) * row], &bottomUp[static_cast<size_t>(height - 1 - y) * row],
+                    row);
     return image;
 }
 

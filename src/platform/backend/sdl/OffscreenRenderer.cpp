@@ -29,7 +29,9 @@ PixelImage OffscreenRenderer::Render(const RenderList& list, int width, int heig
     return _renderer->DrawToImage(list, width, height);
 }
 
-std::string OffscreenRenderer::Description() const { return _context->VideoDriver() + "; " + _context->Renderer(); }
+std::string OffscreenRenderer::Description() const {
+    return _context->VideoDriver() + "; " + _context->Renderer();
+}
 
 bool WritePng(const std::string& path, const PixelImage& image) {
     return stbi_write_png(path.c_str(), image.Width, image.Height, 4, image.Pixels.data(), image.Width * 4) != 0;

@@ -86,8 +86,10 @@ int main(int argc, char** argv) {
     options.Title = "Tarvik render sample";
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
-        if (argument == "--screenshot" && i + 1 < argc) options.ScreenshotPath = argv[++i];
-        else if (argument == "--frames" && i + 1 < argc) options.ScreenshotFrames = std::stoi(argv[++i]);
+        if (argument == "--screenshot" && i + 1 < argc)
+            options.ScreenshotPath = argv[++i];
+        else if (argument == "--frames" && i + 1 < argc)
+            options.ScreenshotFrames = std::stoi(argv[++i]);
         else {
             std::fprintf(stderr, "usage: tarvik_render_sample [--screenshot FILE [--frames N]]\n");
             return 2;

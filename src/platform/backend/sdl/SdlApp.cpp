@@ -20,12 +20,16 @@ namespace Engine {
 
 namespace {
 volatile std::sig_atomic_t stopSignal = 0;
-void OnStopSignal(int) { stopSignal = 1; }
+void OnStopSignal(int) {
+    stopSignal = 1;
+}
 } // namespace
 
 SdlApp::SdlApp(WindowOptions options) : _options(std::move(options)) {}
 
-int SdlApp::Run(Scene& scene, const WindowOptions& options) { return SdlApp(options).Run(scene); }
+int SdlApp::Run(Scene& scene, const WindowOptions& options) {
+    return SdlApp(options).Run(scene);
+}
 
 int SdlApp::Run(Scene& scene) {
     // Our own handlers rather than SDL's, so that Ctrl+C and SIGTERM run the same quit sequence as closing.
@@ -83,7 +87,9 @@ int SdlApp::Run(Scene& scene) {
             if (_eventHandler) _eventHandler(event);
             ScopedCurrentScene current(scene);
             switch (event.type) {
-            case SDL_QUIT: running = false; break;
+            case SDL_QUIT:
+                running = false;
+                break;
             case SDL_APP_WILLENTERBACKGROUND:
                 if (!paused) scene.NotifyPause(paused = true);
                 break;
@@ -91,12 +97,17 @@ int SdlApp::Run(Scene& scene) {
                 if (paused) scene.NotifyPause(paused = false);
                 break;
             case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) scene.NotifyFocus(true);
-                else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) scene.NotifyFocus(false);
-                else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !paused) scene.NotifyPause(paused = true);
-                else if (event.window.event == SDL_WINDOWEVENT_RESTORED && paused) scene.NotifyPause(paused = false);
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                    scene.NotifyFocus(true);
+                else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                    scene.NotifyFocus(false);
+                else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !paused)
+                    scene.NotifyPause(paused = true);
+                else if (event.window.event == SDL_WINDOWEVENT_RESTORED && paused)
+                    scene.NotifyPause(paused = false);
                 break;
-            default: break;
+            default:
+                break;
             }
         }
         if (stopSignal) running = false;

@@ -24,7 +24,8 @@ std::shared_ptr<SdlGlyphSource> SdlGlyphSource::Create(std::string& error) {
 }
 
 SdlGlyphSource::~SdlGlyphSource() {
-    for (auto& [key, font] : _fonts) TTF_CloseFont(font);
+    for (auto& [key, font] : _fonts)
+        TTF_CloseFont(font);
 }
 
 TTF_Font* SdlGlyphSource::FontFor(const std::string& font, int pixelSize) {

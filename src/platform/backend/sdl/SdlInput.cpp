@@ -15,76 +15,129 @@ namespace {
 
 KeyCode KeyOf(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
-    if (key >= SDLK_0 && key <= SDLK_9)
-        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
+    if (key >= SDLK_0 && key <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
     if (key >= SDLK_F1 && key <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
     switch (key) {
-    case SDLK_SPACE: return KeyCode::Space;
-    case SDLK_RETURN: case SDLK_KP_ENTER: return KeyCode::Return;
-    case SDLK_ESCAPE: return KeyCode::Escape;
-    case SDLK_AC_BACK: return KeyCode::Escape; // the phone's back button
-    case SDLK_TAB: return KeyCode::Tab;
-    case SDLK_BACKSPACE: return KeyCode::Backspace;
-    case SDLK_DELETE: return KeyCode::Delete;
-    case SDLK_LEFT: return KeyCode::LeftArrow;
-    case SDLK_RIGHT: return KeyCode::RightArrow;
-    case SDLK_UP: return KeyCode::UpArrow;
-    case SDLK_DOWN: return KeyCode::DownArrow;
-    case SDLK_LSHIFT: return KeyCode::LeftShift;
-    case SDLK_RSHIFT: return KeyCode::RightShift;
-    case SDLK_LCTRL: return KeyCode::LeftControl;
-    case SDLK_RCTRL: return KeyCode::RightControl;
-    case SDLK_LALT: return KeyCode::LeftAlt;
-    case SDLK_RALT: return KeyCode::RightAlt;
-    case SDLK_MINUS: case SDLK_KP_MINUS: return KeyCode::Minus;
-    case SDLK_EQUALS: case SDLK_PLUS: case SDLK_KP_PLUS: return KeyCode::Equals;
-    case SDLK_PAGEUP: return KeyCode::PageUp;
-    case SDLK_PAGEDOWN: return KeyCode::PageDown;
-    case SDLK_HOME: return KeyCode::Home;
-    case SDLK_END: return KeyCode::End;
-    default: return KeyCode::None;
+    case SDLK_SPACE:
+        return KeyCode::Space;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return KeyCode::Return;
+    case SDLK_ESCAPE:
+        return KeyCode::Escape;
+    case SDLK_AC_BACK:
+        return KeyCode::Escape; // the phone's back button
+    case SDLK_TAB:
+        return KeyCode::Tab;
+    case SDLK_BACKSPACE:
+        return KeyCode::Backspace;
+    case SDLK_DELETE:
+        return KeyCode::Delete;
+    case SDLK_LEFT:
+        return KeyCode::LeftArrow;
+    case SDLK_RIGHT:
+        return KeyCode::RightArrow;
+    case SDLK_UP:
+        return KeyCode::UpArrow;
+    case SDLK_DOWN:
+        return KeyCode::DownArrow;
+    case SDLK_LSHIFT:
+        return KeyCode::LeftShift;
+    case SDLK_RSHIFT:
+        return KeyCode::RightShift;
+    case SDLK_LCTRL:
+        return KeyCode::LeftControl;
+    case SDLK_RCTRL:
+        return KeyCode::RightControl;
+    case SDLK_LALT:
+        return KeyCode::LeftAlt;
+    case SDLK_RALT:
+        return KeyCode::RightAlt;
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS:
+        return KeyCode::Minus;
+    case SDLK_EQUALS:
+    case SDLK_PLUS:
+    case SDLK_KP_PLUS:
+        return KeyCode::Equals;
+    case SDLK_PAGEUP:
+        return KeyCode::PageUp;
+    case SDLK_PAGEDOWN:
+        return KeyCode::PageDown;
+    case SDLK_HOME:
+        return KeyCode::Home;
+    case SDLK_END:
+        return KeyCode::End;
+    default:
+        return KeyCode::None;
     }
 }
 
 // SDL numbers the middle button 2 and the right one 3; the game numbers right 1 and middle 2.
 int MouseButtonOf(Uint8 button) {
     switch (button) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    case SDL_BUTTON_MIDDLE: return 2;
-    default: return -1;
+    case SDL_BUTTON_LEFT:
+        return 0;
+    case SDL_BUTTON_RIGHT:
+        return 1;
+    case SDL_BUTTON_MIDDLE:
+        return 2;
+    default:
+        return -1;
     }
 }
 
 std::optional<ControllerButton> PadButtonOf(Uint8 button) {
     switch (button) {
-    case SDL_CONTROLLER_BUTTON_A: return ControllerButton::South;
-    case SDL_CONTROLLER_BUTTON_B: return ControllerButton::East;
-    case SDL_CONTROLLER_BUTTON_X: return ControllerButton::West;
-    case SDL_CONTROLLER_BUTTON_Y: return ControllerButton::North;
-    case SDL_CONTROLLER_BUTTON_BACK: return ControllerButton::Back;
-    case SDL_CONTROLLER_BUTTON_START: return ControllerButton::Start;
-    case SDL_CONTROLLER_BUTTON_LEFTSTICK: return ControllerButton::LeftStick;
-    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return ControllerButton::RightStick;
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return ControllerButton::LeftShoulder;
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return ControllerButton::RightShoulder;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return ControllerButton::DpadUp;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return ControllerButton::DpadDown;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return ControllerButton::DpadLeft;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return ControllerButton::DpadRight;
-    default: return std::nullopt;
+    case SDL_CONTROLLER_BUTTON_A:
+        return ControllerButton::South;
+    case SDL_CONTROLLER_BUTTON_B:
+        return ControllerButton::East;
+    case SDL_CONTROLLER_BUTTON_X:
+        return ControllerButton::West;
+    case SDL_CONTROLLER_BUTTON_Y:
+        return ControllerButton::North;
+    case SDL_CONTROLLER_BUTTON_BACK:
+        return ControllerButton::Back;
+    case SDL_CONTROLLER_BUTTON_START:
+        return ControllerButton::Start;
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+        return ControllerButton::LeftStick;
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+        return ControllerButton::RightStick;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+        return ControllerButton::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+        return ControllerButton::RightShoulder;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        return ControllerButton::DpadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        return ControllerButton::DpadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        return ControllerButton::DpadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        return ControllerButton::DpadRight;
+    default:
+        return std::nullopt;
     }
 }
 
 std::optional<ControllerAxis> PadAxisOf(Uint8 axis) {
     switch (axis) {
-    case SDL_CONTROLLER_AXIS_LEFTX: return ControllerAxis::LeftX;
-    case SDL_CONTROLLER_AXIS_LEFTY: return ControllerAxis::LeftY;
-    case SDL_CONTROLLER_AXIS_RIGHTX: return ControllerAxis::RightX;
-    case SDL_CONTROLLER_AXIS_RIGHTY: return ControllerAxis::RightY;
-    case SDL_CONTROLLER_AXIS_TRIGGERLEFT: return ControllerAxis::TriggerLeft;
-    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: return ControllerAxis::TriggerRight;
-    default: return std::nullopt;
+    case SDL_CONTROLLER_AXIS_LEFTX:
+        return ControllerAxis::LeftX;
+    case SDL_CONTROLLER_AXIS_LEFTY:
+        return ControllerAxis::LeftY;
+    case SDL_CONTROLLER_AXIS_RIGHTX:
+        return ControllerAxis::RightX;
+    case SDL_CONTROLLER_AXIS_RIGHTY:
+        return ControllerAxis::RightY;
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+        return ControllerAxis::TriggerLeft;
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+        return ControllerAxis::TriggerRight;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -95,7 +148,8 @@ SdlInput::~SdlInput() {
 }
 
 void SdlInput::Shutdown() {
-    for (auto& [id, controller] : _controllers) SDL_GameControllerClose(controller);
+    for (auto& [id, controller] : _controllers)
+        SDL_GameControllerClose(controller);
     _controllers.clear();
     if (_controllersStarted) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     _controllersStarted = false;
@@ -137,21 +191,27 @@ Vector2 SdlInput::TouchToPixels(float x, float y) const {
     return {x * static_cast<float>(_pixelWidth), (1.0f - y) * static_cast<float>(_pixelHeight)};
 }
 
-void SdlInput::Push(const InputEvent& event) { Input::Push(event); }
+void SdlInput::Push(const InputEvent& event) {
+    Input::Push(event);
+}
 
 int SdlInput::AllocateFinger(std::int64_t device, std::int64_t finger) {
     int number = 0;
-    while (_fingerPositions.count(number)) ++number;
+    while (_fingerPositions.count(number))
+        ++number;
     _fingers[{device, finger}] = number;
     return number;
 }
 
 void SdlInput::ReleaseEverything() {
-    for (KeyCode key : _keysDown) Push(InputEvent::KeyUp(key));
+    for (KeyCode key : _keysDown)
+        Push(InputEvent::KeyUp(key));
     _keysDown.clear();
-    for (int button : _buttonsDown) Push(InputEvent::MouseUp(button, _mouse));
+    for (int button : _buttonsDown)
+        Push(InputEvent::MouseUp(button, _mouse));
     _buttonsDown.clear();
-    for (const auto& [number, position] : _fingerPositions) Push(InputEvent::FingerCancel(number));
+    for (const auto& [number, position] : _fingerPositions)
+        Push(InputEvent::FingerCancel(number));
     _fingers.clear();
     _fingerPositions.clear();
 }
@@ -196,8 +256,8 @@ void SdlInput::HandleEvent(const SDL_Event& event) {
     }
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-        auto found = _fingers.find({static_cast<std::int64_t>(event.tfinger.touchId),
-                                    static_cast<std::int64_t>(event.tfinger.fingerId)});
+        auto found = _fingers.find(
+            {static_cast<std::int64_t>(event.tfinger.touchId), static_cast<std::int64_t>(event.tfinger.fingerId)});
         if (found == _fingers.end()) break;
         const int number = found->second;
         const Vector2 at = TouchToPixels(event.tfinger.x, event.tfinger.y);
@@ -238,7 +298,8 @@ void SdlInput::HandleEvent(const SDL_Event& event) {
             break;
         }
         _controllers[id] = controller;
-        Log::Info(std::string("Game controller connected: ") + (SDL_GameControllerName(controller) ? SDL_GameControllerName(controller) : "unnamed"));
+        Log::Info(std::string("Game controller connected: ") +
+                  (SDL_GameControllerName(controller) ? SDL_GameControllerName(controller) : "unnamed"));
         Push(InputEvent::ControllerAdded(id));
         break;
     }
@@ -257,7 +318,8 @@ void SdlInput::HandleEvent(const SDL_Event& event) {
         float value = static_cast<float>(event.caxis.value) / 32767.0f;
         // SDL's sticks grow downward; the game's grow upward like its screen.
         if (*axis == ControllerAxis::LeftY || *axis == ControllerAxis::RightY) value = -value;
-        Push(InputEvent::ControllerAxisMotion(static_cast<int>(event.caxis.which), *axis, Mathf::Clamp(value, -1.0f, 1.0f)));
+        Push(InputEvent::ControllerAxisMotion(static_cast<int>(event.caxis.which), *axis,
+                                              Mathf::Clamp(value, -1.0f, 1.0f)));
         break;
     }
     case SDL_CONTROLLERBUTTONDOWN:
@@ -270,11 +332,16 @@ void SdlInput::HandleEvent(const SDL_Event& event) {
         break;
     }
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseEverything();
-        else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) BeginFrame();
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            ReleaseEverything();
+        else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            BeginFrame();
         break;
-    case SDL_APP_WILLENTERBACKGROUND: ReleaseEverything(); break;
-    default: break;
+    case SDL_APP_WILLENTERBACKGROUND:
+        ReleaseEverything();
+        break;
+    default:
+        break;
     }
 }
 
