@@ -8,6 +8,8 @@
 #include "platform/serializer/SceneLoader.h"
 #include "platform/spline/Spline.h"
 
+#include "support/ExpectNear.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -16,12 +18,6 @@ using namespace Engine;
 using namespace Tarvik;
 
 namespace {
-void ExpectNear(Vector3 a, Vector3 b) {
-    EXPECT_NEAR(a.x, b.x, 1e-4f);
-    EXPECT_NEAR(a.y, b.y, 1e-4f);
-    EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
-
 class CloneToolsTest : public ::testing::Test {
 protected:
     void SetUp() override {

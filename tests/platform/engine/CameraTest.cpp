@@ -3,6 +3,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 
+#include "support/ExpectNear.h"
+
 #include <gtest/gtest.h>
 
 using namespace Engine;
@@ -23,11 +25,6 @@ protected:
     ScopedCurrentScene current{scene};
 };
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 } // namespace
 
 TEST_F(CameraTest, OrthographicLookingStraightDownMapsPixelsToGroundPoints) {
@@ -54,11 +51,11 @@ TEST_F(CameraTest, OrthographicLookingStraightDownMapsPixelsToGroundPoints) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "pixel (" << c.px << ", " << c.py << ")");
         const Ray ray = camera->ScreenPointToRay({c.px, c.py, 0});
-        ExpectNear(ray.Direction, {0, -1, 0});
+        ExpectNear(ray.Direction, {0, -1, 0}, 1e-3f);
         // Where the ray meets the ground plane y = 0.
         const float along = ray.Origin.y / -ray.Direction.y;
         const Vector3 ground = ray.Origin + ray.Direction * along;
-        ExpectNear(ground, {c.worldX, 0, c.worldZ});
+        ExpectNear(ground, {c.worldX, 0, c.worldZ}, 1e-3f);
         // The origin lies on the near plane, and the ground point maps back to the same pixel.
         EXPECT_NEAR(ray.Origin.y, 50 - camera->NearClipPlane, 1e-3f);
         const Vector3 back = camera->WorldToScreenPoint(ground);
@@ -84,7 +81,7 @@ TEST_F(CameraTest, PerspectiveRayPassesThroughTheWorldPointOfItsPixel) {
         ExpectNear(camera->ScreenToWorldPoint(screen), point, 1e-3f);
     }
     // The centre pixel looks straight along the forward axis.
-    ExpectNear(camera->ScreenPointToRay({270, 480, 0}).Direction, camera->transform()->Forward());
+    ExpectNear(camera->ScreenPointToRay({270, 480, 0}).Direction, camera->transform()->Forward(), 1e-3f);
 }
 
 TEST_F(CameraTest, ScreenSizeChangesWhatAPixelMeans) {

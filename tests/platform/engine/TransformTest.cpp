@@ -2,17 +2,11 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 
+#include "support/ExpectNear.h"
+
 #include <gtest/gtest.h>
 
 using namespace Engine;
-
-namespace {
-void ExpectNear(Vector3 a, Vector3 b) {
-    EXPECT_NEAR(a.x, b.x, 1e-4f);
-    EXPECT_NEAR(a.y, b.y, 1e-4f);
-    EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
-} // namespace
 
 TEST(TransformTest, WorldAndLocalPlacementThroughParents) {
     Scene scene;

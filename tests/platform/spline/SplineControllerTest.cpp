@@ -8,17 +8,13 @@
 #include "platform/spline/Spline.h"
 #include "platform/spline/SplineConnection.h"
 
+#include "support/ExpectNear.h"
+
 #include <gtest/gtest.h>
 
 using namespace Engine;
 
 namespace {
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 class SplineControllerTest : public ::testing::Test {
 protected:
@@ -30,33 +26,28 @@ protected:
         unit = scene.CreateWithComponent<SplineController>("Unit");
         unit->SetSpline(line);
     }
-    /// Frames of a quarter second: exact in binary and below the main loop's frame cap.
-    void Step(double seconds) {
-        for (; seconds > 1e-9; seconds -= 0.25)
-            runner.StepFrame(0.25);
-    }
-
     Scene scene;
     ScopedCurrentScene current{scene};
-    HeadlessRunner runner{scene};
+    /// Frames of a quarter second: exact in binary and below the main loop's frame cap.
+    HeadlessRunner runner{scene, 0.25};
     Spline* line = nullptr;
     SplineController* unit = nullptr;
 };
 
 TEST_F(SplineControllerTest, TravelsSpeedTimesTimeAndFacesTheWayItGoes) {
     unit->Speed = 2.0f;
-    Step(1.5);
+    runner.StepSeconds(1.5);
     EXPECT_NEAR(unit->Distance(), 3.0f, 1e-4f);
-    ExpectNear(unit->transform()->Position(), {3, 0, 0});
-    ExpectNear(unit->transform()->Forward(), {1, 0, 0});
+    ExpectNear(unit->transform()->Position(), {3, 0, 0}, 1e-3f);
+    ExpectNear(unit->transform()->Forward(), {1, 0, 0}, 1e-3f);
 
     unit->Speed = 4.0f; // changed on the way
-    Step(0.5);
+    runner.StepSeconds(0.5);
     EXPECT_NEAR(unit->Distance(), 5.0f, 1e-4f);
     EXPECT_NEAR(unit->Percent(), 0.5f, 1e-4f);
 
     unit->SetEnabled(false);
-    Step(1.0);
+    runner.StepSeconds(1.0);
     EXPECT_NEAR(unit->Distance(), 5.0f, 1e-4f);
 }
 
@@ -74,24 +65,24 @@ TEST_F(SplineControllerTest, EndModesStopWrapAndTurn) {
         unit->SetSpline(line);
         int ends = 0;
         unit->OnEndReached = [&](SplineController&) { ++ends; };
-        Step(6.0);
+        runner.StepSeconds(6.0);
         EXPECT_NEAR(unit->Distance(), c.distanceAfter6s, 1e-3f) << static_cast<int>(c.mode);
         EXPECT_EQ(unit->Direction(), c.direction) << static_cast<int>(c.mode);
         EXPECT_EQ(ends, c.ends) << static_cast<int>(c.mode);
     }
-    ExpectNear(unit->transform()->Forward(), {-1, 0, 0}); // ping-pong on its way back
+    ExpectNear(unit->transform()->Forward(), {-1, 0, 0}, 1e-3f); // ping-pong on its way back
 }
 
 TEST_F(SplineControllerTest, SetSplineRestartsAtTheStartPercent) {
     unit->Speed = 2.0f;
-    Step(1.0);
+    runner.StepSeconds(1.0);
     line->Clear();
     line->AddPoints({{0, 0, 5}, {0, 0, 25}});
     unit->StartPercent = 0.25f;
     unit->SetSpline(line);
     EXPECT_NEAR(unit->Distance(), 5.0f, 1e-4f);
-    Step(0.25);
-    ExpectNear(unit->transform()->Position(), {0, 0, 10.5f});
+    runner.StepSeconds(0.25);
+    ExpectNear(unit->transform()->Position(), {0, 0, 10.5f}, 1e-3f);
 }
 
 class LastPointSelector final : public ConnectedPointSelector {
@@ -114,11 +105,11 @@ TEST_F(SplineControllerTest, SelectorSwitchesSplinesAtAConnection) {
     auto* selector = scene.CreateWithComponent<LastPointSelector>("Selector");
 
     unit->Speed = 2.0f;
-    Step(2.5);
+    runner.StepSeconds(2.5);
     EXPECT_EQ(unit->GetSpline(), line); // no selector yet: it passes by
     unit->SetSpline(line);
     unit->Selector = selector;
-    Step(2.5);
+    runner.StepSeconds(2.5);
     EXPECT_EQ(selector->Calls, 1);
     EXPECT_EQ(unit->GetSpline(), branch);
     EXPECT_GT(unit->transform()->Position().z, 0.0f);

@@ -7,6 +7,8 @@
 #include "platform/spline/ControlPoint.h"
 #include "platform/spline/SplineConnection.h"
 
+#include "support/ExpectNear.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,12 +16,6 @@
 using namespace Engine;
 
 namespace {
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 bool Finite(Vector3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);

@@ -17,18 +17,10 @@ namespace {
 class SequenceTest : public ::testing::Test {
 protected:
     SequenceTest() { Time::Reset(); }
-    /// Frames of at most a quarter second: exact in binary and below the main loop's frame cap.
-    void Step(double seconds) {
-        while (seconds > 1e-9) {
-            const double frame = seconds < 0.25 ? seconds : 0.25;
-            runner.StepFrame(frame);
-            seconds -= frame;
-        }
-    }
-
     Scene scene;
     ScopedCurrentScene current{scene};
-    HeadlessRunner runner{scene};
+    /// Frames of a quarter second: exact in binary and below the main loop's frame cap.
+    HeadlessRunner runner{scene, 0.25};
 };
 
 // The revenue figure: rise, then fade, the whole sequence eased, restarted before it ends.
@@ -48,12 +40,12 @@ TEST_F(SequenceTest, RestartOfAPausedSequenceRewindsEveryPart) {
     sequence.Append(rise).Append(fade);
     sequence.SetEase(Ease::OutSine).SetAutoKill(false).Pause();
 
-    Step(1.0);
+    runner.StepSeconds(1.0);
     EXPECT_EQ(money->transform()->LocalPosition().y, 0.0f); // created paused
     EXPECT_FALSE(label->ActiveSelf());
 
     sequence.Restart();
-    Step(1.5);
+    runner.StepSeconds(1.5);
     EXPECT_EQ(starts, 1);
     EXPECT_TRUE(label->ActiveSelf());
     EXPECT_FLOAT_EQ(money->transform()->LocalPosition().y, 5.0f); // OutSine passes 1 s of 2 well before 1.5 s
@@ -63,10 +55,10 @@ TEST_F(SequenceTest, RestartOfAPausedSequenceRewindsEveryPart) {
     sequence.Restart();
     EXPECT_EQ(money->transform()->LocalPosition().y, 0.0f);
     EXPECT_EQ(alpha, 1.0f);
-    Step(0.25);
+    runner.StepSeconds(0.25);
     EXPECT_EQ(starts, 2);
     EXPECT_EQ(alpha, 1.0f); // the fade has not begun again
-    Step(2.0);
+    runner.StepSeconds(2.0);
     EXPECT_TRUE(sequence.IsComplete());
     EXPECT_FLOAT_EQ(money->transform()->LocalPosition().y, 5.0f);
     EXPECT_EQ(alpha, 0.0f);
@@ -87,14 +79,14 @@ TEST_F(SequenceTest, IntervalsCallbacksAndJoinsRunInTimeOrder) {
         .AppendCallback([&] { log.push_back("end"); });
     sequence.OnComplete([&] { log.push_back("complete"); });
 
-    Step(0.25);
+    runner.StepSeconds(0.25);
     EXPECT_EQ(log, (std::vector<std::string>{"start", "quarter"}));
-    Step(0.25);
+    runner.StepSeconds(0.25);
     EXPECT_EQ(log.back(), "after interval");
-    Step(0.5);
+    runner.StepSeconds(0.5);
     EXPECT_NEAR(a->transform()->LocalPosition().y, 1.0f, 1e-4f);
     EXPECT_NEAR(b->transform()->LocalPosition().y, 2.0f, 1e-4f);
-    Step(0.5);
+    runner.StepSeconds(0.5);
     EXPECT_EQ(log, (std::vector<std::string>{"start", "quarter", "after interval", "end", "complete"}));
     EXPECT_FALSE(sequence.IsActive());
 }
@@ -105,9 +97,9 @@ TEST_F(SequenceTest, LoopsRepeatCallbacksAndYoyoRunsTheTimelineBack) {
     SequenceHandle restart = Tween::NewSequence();
     restart.AppendInterval(0.2f).AppendCallback([&] { ++hides; });
     restart.SetLoops(3);
-    Step(0.5);
+    runner.StepSeconds(0.5);
     EXPECT_EQ(hides, 2);
-    Step(0.5);
+    runner.StepSeconds(0.5);
     EXPECT_EQ(hides, 3);
     EXPECT_FALSE(restart.IsActive());
 
@@ -115,12 +107,12 @@ TEST_F(SequenceTest, LoopsRepeatCallbacksAndYoyoRunsTheTimelineBack) {
     yoyo.Append(Tween::LocalHeight(object->transform(), 1.0f, 0.5f).SetEase(Ease::Linear))
         .Append(Tween::LocalScale(object->transform(), Vector3(3, 3, 3), 0.5f).SetEase(Ease::Linear));
     yoyo.SetLoops(2, LoopType::Yoyo);
-    Step(1.0);
+    runner.StepSeconds(1.0);
     EXPECT_EQ(object->transform()->LocalScale(), Vector3(3, 3, 3));
-    Step(0.75);
+    runner.StepSeconds(0.75);
     EXPECT_NEAR(object->transform()->LocalPosition().y, 0.5f, 1e-4f);
     EXPECT_EQ(object->transform()->LocalScale(), Vector3(1, 1, 1));
-    Step(0.25);
+    runner.StepSeconds(0.25);
     EXPECT_EQ(object->transform()->LocalPosition().y, 0.0f);
     EXPECT_FALSE(yoyo.IsActive());
 }

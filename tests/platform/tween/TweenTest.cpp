@@ -20,18 +20,10 @@ protected:
     TweenTest() { Time::Reset(); }
 
     float Height(GameObject* object) const { return object->transform()->LocalPosition().y; }
-    /// Frames of at most a quarter second: exact in binary and below the main loop's frame cap.
-    void Step(double seconds) {
-        while (seconds > 1e-9) {
-            const double frame = seconds < 0.25 ? seconds : 0.25;
-            runner.StepFrame(frame);
-            seconds -= frame;
-        }
-    }
-
     Scene scene;
     ScopedCurrentScene current{scene};
-    HeadlessRunner runner{scene};
+    /// Frames of a quarter second: exact in binary and below the main loop's frame cap.
+    HeadlessRunner runner{scene, 0.25};
 };
 
 TEST_F(TweenTest, YoyoGoesThereAndBackOverTwoLoops) {
@@ -59,13 +51,13 @@ TEST_F(TweenTest, YoyoGoesThereAndBackOverTwoLoops) {
 TEST_F(TweenTest, RestartLoopsJumpBackToTheStart) {
     GameObject* object = scene.CreateGameObject("Saw");
     Tween::LocalHeight(object->transform(), 4.0f, 1.0f).SetEase(Ease::Linear).SetLoops(3, LoopType::Restart);
-    Step(0.75);
+    runner.StepSeconds(0.75);
     EXPECT_NEAR(Height(object), 3.0f, 1e-4f);
-    Step(0.5);
+    runner.StepSeconds(0.5);
     EXPECT_NEAR(Height(object), 1.0f, 1e-4f);
-    Step(1.0);
+    runner.StepSeconds(1.0);
     EXPECT_NEAR(Height(object), 1.0f, 1e-4f); // third loop
-    Step(1.0);
+    runner.StepSeconds(1.0);
     EXPECT_EQ(Height(object), 4.0f);
 }
 
@@ -98,11 +90,11 @@ TEST_F(TweenTest, KillWithoutCompletionStaysPutAndSkipsCallbacks) {
     bool completed = false;
     Tween::LocalHeight(icon->transform(), 10.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&] { completed = true; });
     TweenHandle untouched = Tween::LocalHeight(other->transform(), 10.0f, 1.0f);
-    Step(0.5);
+    runner.StepSeconds(0.5);
 
     EXPECT_EQ(Tween::Kill(icon->transform()), 1);
     EXPECT_TRUE(untouched.IsActive());
-    Step(0.5);
+    runner.StepSeconds(0.5);
     EXPECT_NEAR(Height(icon), 5.0f, 1e-4f);
     EXPECT_FALSE(completed);
     EXPECT_EQ(Height(other), 10.0f);
@@ -123,7 +115,7 @@ TEST_F(TweenTest, KillWithCompletionOfAnUnplayedTweenCapturesAndJumps) {
 TEST_F(TweenTest, PauseResumesWhereItStoppedAndStartValuesWaitForTheFirstUpdate) {
     GameObject* pointer = scene.CreateGameObject("Pointer");
     TweenHandle bob = Tween::Height(pointer->transform(), 10.0f, 1.0f).SetEase(Ease::Linear).Pause();
-    Step(0.5);
+    runner.StepSeconds(0.5);
     pointer->transform()->SetPosition(Vector3(3, 2, 0)); // moved while paused: the tween starts from here
     EXPECT_FALSE(bob.IsPlaying());
 
@@ -131,7 +123,7 @@ TEST_F(TweenTest, PauseResumesWhereItStoppedAndStartValuesWaitForTheFirstUpdate)
     runner.StepFrame(0.25);
     EXPECT_NEAR(pointer->transform()->Position().y, 4.0f, 1e-4f);
     bob.Pause();
-    Step(1.0);
+    runner.StepSeconds(1.0);
     EXPECT_NEAR(pointer->transform()->Position().y, 4.0f, 1e-4f);
     bob.Play();
     runner.StepFrame(0.25);
@@ -214,13 +206,13 @@ TEST_F(TweenTest, RestartRewindsToTheCapturedStart) {
     object->transform()->SetLocalPosition(Vector3(1, 1, 1));
     TweenHandle move =
         Tween::LocalPosition(object->transform(), Vector3(5, 1, 1), 1.0f).SetEase(Ease::Linear).SetAutoKill(false);
-    Step(1.0);
+    runner.StepSeconds(1.0);
     EXPECT_TRUE(move.IsComplete());
     EXPECT_EQ(object->transform()->LocalPosition(), Vector3(5, 1, 1));
 
     move.Restart();
     EXPECT_EQ(object->transform()->LocalPosition(), Vector3(1, 1, 1));
-    Step(0.5);
+    runner.StepSeconds(0.5);
     EXPECT_NEAR(object->transform()->LocalPosition().x, 3.0f, 1e-4f);
 }
 
@@ -228,9 +220,9 @@ TEST_F(TweenTest, RotationTakesTheShortWayAndJumpsLandOnTheEnd) {
     GameObject* lid = scene.CreateGameObject("Lid");
     lid->transform()->SetLocalEulerAngles(Vector3(0, 350, 0));
     Tween::LocalRotation(lid->transform(), Vector3(0, 10, 0), 1.0f).SetEase(Ease::Linear);
-    Step(0.5);
+    runner.StepSeconds(0.5);
     EXPECT_LT(Quaternion::Angle(lid->transform()->LocalRotation(), Quaternion::Identity()), 0.01f);
-    Step(0.5);
+    runner.StepSeconds(0.5);
     EXPECT_LT(Quaternion::Angle(lid->transform()->LocalRotation(), Quaternion::Euler(0, 10, 0)), 0.01f);
 
     GameObject* icon = scene.CreateGameObject("Icon");
@@ -243,7 +235,7 @@ TEST_F(TweenTest, RotationTakesTheShortWayAndJumpsLandOnTheEnd) {
     EXPECT_NEAR(icon->transform()->Position().y, -2.0f, 1e-4f); // top of the first arc, bent downward
     runner.StepFrame(0.25);
     EXPECT_NEAR(icon->transform()->Position().y, 0.0f, 1e-4f); // between the arcs
-    Step(0.5);
+    runner.StepSeconds(0.5);
     EXPECT_TRUE(landed);
     EXPECT_EQ(icon->transform()->Position(), Vector3(4, 0, 0));
 }
@@ -256,12 +248,12 @@ TEST_F(TweenTest, GenericTweensOfColourAndVectors) {
     Tween::To([&] { return anchored; }, [&](Vector2 v) { anchored = v; }, Vector2(0, -10), 2.0f)
         .SetEase(Ease::InOutSine)
         .SetLoops(-1, LoopType::Yoyo);
-    Step(0.5);
+    runner.StepSeconds(0.5);
     EXPECT_NEAR(tint.a, 0.5f, 1e-4f);
     EXPECT_EQ(tint.r, 1.0f);
-    Step(0.5);
+    runner.StepSeconds(0.5);
     EXPECT_NEAR(anchored.y, -5.0f, 1e-4f);
-    Step(2.0);
+    runner.StepSeconds(2.0);
     EXPECT_NEAR(anchored.y, -5.0f, 1e-3f); // halfway back
 }
 

@@ -6,6 +6,8 @@
 #include "platform/vcam/CameraBrain.h"
 #include "platform/vcam/OrbitalFollow.h"
 
+#include "support/ExpectNear.h"
+
 #include <gtest/gtest.h>
 
 using namespace Engine;
@@ -20,12 +22,6 @@ public:
 protected:
     void LateUpdate() override { transform()->SetPosition(To); }
 };
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 class VirtualCameraTest : public ::testing::Test {
 protected:
@@ -75,7 +71,7 @@ TEST_F(VirtualCameraTest, TheMainCameraTakesTheRigsPoseAndLensAfterLateUpdate) {
     rig->FollowOffset = {0, 30, 0};
     runner.StepFrames(1);
     const Ray ray = camera->ScreenPointToRay({270, 480, 0});
-    ExpectNear(ray.Origin + ray.Direction * (ray.Origin.y / -ray.Direction.y), {10, 0, 5});
+    ExpectNear(ray.Origin + ray.Direction * (ray.Origin.y / -ray.Direction.y), {10, 0, 5}, 1e-3f);
 }
 
 TEST_F(VirtualCameraTest, TheHighestPriorityRigWinsAndTheLastEnabledBreaksTies) {
@@ -125,9 +121,9 @@ TEST_F(VirtualCameraTest, OrbitalFollowPlacesTheRigOnASphereLookingAtTheTarget) 
         orbit->Radius = c.radius;
         runner.StepFrames(1);
         const Vector3 offset = camera->transform()->Position() - Vector3(5, 1, 5);
-        ExpectNear(offset, c.expectedOffset);
+        ExpectNear(offset, c.expectedOffset, 1e-3f);
         // It looks at the target.
-        ExpectNear(camera->transform()->Forward(), (offset * -1.0f).Normalized());
+        ExpectNear(camera->transform()->Forward(), (offset * -1.0f).Normalized(), 1e-3f);
     }
 }
 
