@@ -10,6 +10,8 @@
 
 #include "support/ExpectNear.h"
 
+#include "support/ScopedResourceRoot.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -20,11 +22,8 @@ using namespace Tarvik;
 namespace {
 class CloneToolsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Log::SetEcho(false);
-        Resources::SetRoot(TARVIK_TEST_DATA "/core/Resources");
-    }
-    void TearDown() override { Resources::SetRoot(TARVIK_SOURCE_RESOURCES); }
+    void SetUp() override { Log::SetEcho(false); }
+    ScopedResourceRoot resourceRoot{TARVIK_TEST_DATA "/core/Resources"};
     Scene scene;
     ScopedCurrentScene current{scene};
 };

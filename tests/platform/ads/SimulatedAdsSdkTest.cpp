@@ -12,6 +12,8 @@
 #include "platform/serializer/SceneLoader.h"
 #include "platform/tasks/MainThread.h"
 
+#include "support/ScopedResourceRoot.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -146,7 +148,7 @@ TEST(AdsSettingsTest, TheAdUnitIsTheValueTheSceneGivesIt) {
     std::filesystem::create_directories(root / "Scenes");
     std::ofstream(root / "Scenes" / "Ads.json") << R"({"objects": [{"name": "Ads", "components": [
         {"type": "Engine.AdsSettings", "fields": {"InterstitialUnitId": "tarvik-interstitial-7"}}]}]})";
-    Resources::SetRoot(root);
+    ScopedResourceRoot resourceRoot(root);
     Scene scene;
     ASSERT_TRUE(SceneLoader::Load("Scenes/Ads", scene).Ok());
     EXPECT_EQ(AdsSettings::InterstitialUnitIdOf(scene), "tarvik-interstitial-7");
@@ -155,7 +157,6 @@ TEST(AdsSettingsTest, TheAdUnitIsTheValueTheSceneGivesIt) {
     Log::ClearCapture();
     EXPECT_EQ(AdsSettings::InterstitialUnitIdOf(bare), "");
     EXPECT_EQ(Log::Captured().size(), 1u);
-    Resources::SetRoot(TARVIK_SOURCE_RESOURCES);
     std::filesystem::remove_all(root);
 }
 

@@ -7,6 +7,8 @@
 #include "platform/engine/Scene.h"
 #include "platform/serializer/Resources.h"
 
+#include "support/ScopedResourceRoot.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -109,11 +111,10 @@ TEST(AudioClipTest, BadWavDataIsRefusedWithTheReason) {
 }
 
 TEST(AudioClipTest, ClipsLoadFromTheResourceFolderOnceAndMissingOnesAreLogged) {
-    const auto previousRoot = Resources::Root();
     const auto root = std::filesystem::temp_directory_path() / "tarvik-audio-test";
     std::filesystem::create_directories(root / "Audio" / "Sfx");
     std::ofstream(root / "Audio" / "Sfx" / "Coins.wav", std::ios::binary) << Wav(1, 1, 8000, 16, Pcm16({1, 2, 3}));
-    Resources::SetRoot(root);
+    ScopedResourceRoot resourceRoot(root);
     Log::SetEcho(false);
     Log::ClearCapture();
 
@@ -125,7 +126,6 @@ TEST(AudioClipTest, ClipsLoadFromTheResourceFolderOnceAndMissingOnesAreLogged) {
     EXPECT_EQ(AudioClip::Load("Audio/Sfx/Coin"), nullptr) << "whole names only";
     EXPECT_EQ(Log::Captured().size(), 1u);
 
-    Resources::SetRoot(previousRoot);
     std::filesystem::remove_all(root);
 }
 

@@ -12,6 +12,8 @@
 #include "platform/serializer/SceneLoader.h"
 #include "platform/tween/Tween.h"
 
+#include "support/ScopedResourceRoot.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -196,7 +198,7 @@ TEST(SpriteTest, ShapeFilesAndPngsLoadThroughTheResourceFolder) {
         0x7e, 0x77, 0xe9, 0x7f, 0x97, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
     std::ofstream(root / "Sprites" / "Pair.png", std::ios::binary)
         .write(reinterpret_cast<const char*>(png), sizeof png);
-    Resources::SetRoot(root);
+    ScopedResourceRoot resourceRoot(root);
 
     auto coin = Resources::Load<Sprite>("Sprites/Coin");
     ASSERT_TRUE(coin);
@@ -222,7 +224,6 @@ TEST(SpriteTest, ShapeFilesAndPngsLoadThroughTheResourceFolder) {
     EXPECT_FALSE(Sprite::ParseShape(R"({"shape": "rect", "border": [1, 2]})", error));
     EXPECT_NE(error.find("border"), std::string::npos);
 
-    Resources::SetRoot(TARVIK_SOURCE_RESOURCES);
     std::filesystem::remove_all(root);
 }
 
@@ -236,7 +237,7 @@ TEST(SpriteTest, AnImageInASceneFileGetsItsSpriteAndAClampedFill) {
         {"type": "Engine.Canvas"},
         {"type": "Engine.Image", "fields": {"Sprite": {"asset": "Sprites/Bar"}, "Type": "Filled", "FillAmount": 3,
                                             "Tint": [1, 0, 0, 1], "RaycastTarget": false}}]}]})";
-    Resources::SetRoot(root);
+    ScopedResourceRoot resourceRoot(root);
     Scene scene;
     ASSERT_TRUE(SceneLoader::Load("Scenes/Hud", scene).Ok());
     auto* image = scene.FindObjectOfType<Image>();
@@ -247,7 +248,6 @@ TEST(SpriteTest, AnImageInASceneFileGetsItsSpriteAndAClampedFill) {
     EXPECT_EQ(image->Type, ImageType::Filled);
     EXPECT_FLOAT_EQ(image->FillAmount(), 1);
     EXPECT_FALSE(image->RaycastTarget);
-    Resources::SetRoot(TARVIK_SOURCE_RESOURCES);
     std::filesystem::remove_all(root);
 }
 

@@ -6,6 +6,8 @@
 #include "platform/engine/Scene.h"
 #include "platform/serializer/Resources.h"
 
+#include "support/ScopedResourceRoot.h"
+
 #include <gtest/gtest.h>
 
 using namespace Engine;
@@ -142,7 +144,7 @@ TEST_F(InstantiateTest, CopiesALiveObjectAndAComponentHandle) {
 }
 
 TEST_F(InstantiateTest, TemplateFromTheResourceFolder) {
-    Resources::SetRoot(ResourceRoot());
+    ScopedResourceRoot resourceRoot(ResourceRoot());
     GameObject* island = Resources::Load<GameObject>("Templates/Everything");
     ASSERT_TRUE(island);
     GameObject* copy = Instantiate(island);
@@ -152,7 +154,6 @@ TEST_F(InstantiateTest, TemplateFromTheResourceFolder) {
     EXPECT_EQ(all->Config, island->GetComponent<Everything>()->Config);
     EXPECT_EQ(house->GetComponent<Linker>()->Outside.Get(), copy);
     EXPECT_EQ(scene.FindObjectOfType<Everything>(), all);
-    Resources::SetRoot(TARVIK_SOURCE_RESOURCES);
 }
 
 } // namespace

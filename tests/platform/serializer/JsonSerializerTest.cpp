@@ -5,6 +5,8 @@
 #include "platform/serializer/JsonSerializer.h"
 #include "platform/serializer/Resources.h"
 
+#include "support/ScopedResourceRoot.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,9 +21,8 @@ protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::ClearCapture();
-        Resources::SetRoot(ResourceRoot());
     }
-    void TearDown() override { Resources::SetRoot(TARVIK_SOURCE_RESOURCES); }
+    ScopedResourceRoot resourceRoot{ResourceRoot()};
 
     json ReadResource(const std::string& path) {
         std::string error;

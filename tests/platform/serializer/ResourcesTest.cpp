@@ -6,6 +6,8 @@
 #include "platform/serializer/Resources.h"
 #include "platform/serializer/SceneLoader.h"
 
+#include "support/ScopedResourceRoot.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,9 +23,8 @@ protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::ClearCapture();
-        Resources::SetRoot(ResourceRoot());
     }
-    void TearDown() override { Resources::SetRoot(TARVIK_SOURCE_RESOURCES); }
+    ScopedResourceRoot resourceRoot{ResourceRoot()};
 };
 
 std::vector<std::string> Names(const std::vector<GameObject*>& objects) {
@@ -83,13 +84,12 @@ TEST_F(ResourcesTest, SymlinksLeadingOutOfTheRootAreRefused) {
     std::ofstream(base / "outside.json") << R"({"name": "Outside"})";
     std::ofstream(base / "root" / "Inside.json") << R"({"name": "Inside"})";
     fs::create_symlink(base / "outside.json", base / "root" / "Escape.json");
-    Resources::SetRoot(base / "root");
+    ScopedResourceRoot symlinkRoot(base / "root");
 
     EXPECT_TRUE(Resources::Load<GameObject>("Inside"));
     EXPECT_EQ(Resources::Load<GameObject>("Escape"), nullptr);
     EXPECT_NE(Resources::Resolve("Escape", ".json").Error.find("outside the resource root"), std::string::npos);
     EXPECT_EQ(Names(Resources::LoadAll("")), (std::vector<std::string>{"Inside"}));
-    Resources::SetRoot(ResourceRoot());
     fs::remove_all(base);
 }
 
