@@ -38,6 +38,8 @@ struct IntCase {
     std::int32_t Score;
     const char* Text;
 };
+// Readable case names in the test list.
+void PrintTo(const IntCase& c, std::ostream* os) { *os << c.Score; }
 
 class BigNumberIntTest : public ::testing::TestWithParam<IntCase> {};
 
@@ -60,6 +62,7 @@ struct DecimalCase {
     const char* Score;
     const char* Text;
 };
+void PrintTo(const DecimalCase& c, std::ostream* os) { *os << '"' << c.Score << '"'; }
 
 class BigNumberDecimalTest : public ::testing::TestWithParam<DecimalCase> {};
 

@@ -30,6 +30,8 @@ struct ParseCase {
     const char* Written; // nullptr when the text must be refused
     int Scale;
 };
+// Readable case names in the test list.
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << '"' << c.Text << '"'; }
 
 class DecimalParseTest : public ::testing::TestWithParam<ParseCase> {};
 

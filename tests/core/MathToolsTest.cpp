@@ -18,6 +18,8 @@ struct ClampCase {
     int Max;
     int Result;
 };
+// Readable case names in the test list.
+void PrintTo(const ClampCase& c, std::ostream* os) { *os << c.Value << " in " << c.Min << ".." << c.Max; }
 
 class MathToolsClampTest : public ::testing::TestWithParam<ClampCase> {};
 

@@ -8,6 +8,8 @@ struct DivideCase {
     const char* Input;
     const char* Output;
 };
+// Readable case names in the test list.
+void PrintTo(const DivideCase& c, std::ostream* os) { *os << '"' << c.Input << '"'; }
 
 class StringToolsDivideTest : public ::testing::TestWithParam<DivideCase> {};
 
