@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/serializer/ScriptableAsset.h"
+
 #include <cstdint>
 #include <string>
 
@@ -6,11 +8,10 @@ namespace Tarvik {
 
 class GameManager;
 
-/// Base of the game's data assets (building and island data). Derived assets describe their stored fields and
-/// are loaded from the resource folder.
-class CustomScriptable {
+/// Base of the game's data assets (building and island data): data asset files of the resource folder whose
+/// stored fields the derived assets describe.
+class CustomScriptable : public Engine::ScriptableAsset {
 public:
-    virtual ~CustomScriptable() = default;
     Tarvik::GameManager* GameManager() const;
     /// A number unique to this asset in the run, as decimal text.
     std::string InstanceID() const;

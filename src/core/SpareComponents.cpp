@@ -1,6 +1,7 @@
 #include "core/SpareComponents.h"
 #include "core/ChildActivator.h"
 #include "core/MotionComponents.h"
+#include "core/ProgressSO.h"
 #include "core/SequencePlayer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -37,3 +38,4 @@ ENGINE_REGISTER(Scaling)
 ENGINE_REGISTER(Spring)
 ENGINE_REGISTER(Swing)
 ENGINE_REGISTER(Activation)
+ENGINE_REGISTER_ASSET(Tarvik::ProgressSO)

@@ -1,6 +1,7 @@
 #include "core/CloneTools.h"
 #include "core/BendraTools.h"
 #include "core/EnumTools.h"
+#include "core/ProgressSO.h"
 #include "core/SfxEnum.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
@@ -77,6 +78,14 @@ TEST_F(CloneToolsTest, MissingEditorDataIsReportedWhenTheSceneLoads) {
                               "Scenes/MissingData.json: Managers/Etc: Tarvik.SceneEtcManager.EmptyPlane is not set"));
     EXPECT_TRUE(Log::Contains(
         LogLevel::Error, "Scenes/MissingData.json: Managers/Audio: Tarvik.AudioManager.SfxAudioSources is not set"));
+}
+
+TEST_F(CloneToolsTest, DataAssetsLoadWithTheirStoredFields) {
+    auto progress = Resources::Load<ProgressSO>("Data/Progress");
+    ASSERT_NE(progress, nullptr);
+    ASSERT_EQ(progress->Sprites.size(), 2u);
+    EXPECT_EQ(progress->Sprites[0], progress->Sprites[1]) << "one shared sprite asset";
+    EXPECT_NE(progress->Sprites[0], nullptr);
 }
 
 TEST(EnumToolsTest, EveryDeclaredValueCanComeUp) {
