@@ -1,5 +1,9 @@
 #pragma once
 #include "platform/engine/Component.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Text.h"
 #include "platform/engine/Vector3.h"
 
 #include <functional>
@@ -33,6 +37,10 @@ public:
     int Counter = 0;
 
     Engine::Vector3 Position() const;
+    /// The object's own UI parts, looked up the first time they are asked for while missing, then kept.
+    Engine::RectTransform* RectTransform() { return Cached(_rectTransform); }
+    Engine::Text* Text() { return Cached(_text); }
+    Engine::Image* Image() { return Cached(_image); }
     /// Sets IsEnabled and does nothing else with its argument.
     virtual void Initialize(Tarvik::GameManager* gameManager);
     virtual void Initialize();
@@ -49,6 +57,15 @@ public:
             whenFalse();
         }
     }
+
+private:
+    template <class T> T* Cached(Engine::Ref<T>& cache) {
+        if (!cache) cache = GetComponent<T>();
+        return cache.Get();
+    }
+    Engine::Ref<Engine::RectTransform> _rectTransform;
+    Engine::Ref<Engine::Text> _text;
+    Engine::Ref<Engine::Image> _image;
 };
 
 } // namespace Tarvik

@@ -1,5 +1,6 @@
 #include "core/AudioManager.h"
 #include "core/ChildActivator.h"
+#include "core/CustomBehaviour.h"
 #include "core/MotionComponents.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/engine/AudioClip.h"
@@ -102,4 +103,19 @@ TEST_F(AmbientMotionTest, EverySoundEffectHasItsClip) {
         audio->PlayOneShotForSfx(sfx);
         EXPECT_TRUE(source->IsPlaying()) << static_cast<int>(sfx);
     }
+}
+
+TEST(CustomBehaviourTest, LooksUpItsUiPartsOnceAndAgainWhenTheyAreGone) {
+    Scene scene;
+    auto* behaviour = scene.CreateWithComponent<CustomBehaviour>("Spare");
+    EXPECT_EQ(behaviour->Text(), nullptr);
+    auto* text = behaviour->gameObject()->AddComponent<Text>();
+    EXPECT_EQ(behaviour->Text(), text) << "a missing cache looks again";
+    scene.DestroyImmediate(text);
+    auto* replacement = behaviour->gameObject()->AddComponent<Text>();
+    EXPECT_EQ(behaviour->Text(), replacement);
+    EXPECT_FALSE(behaviour->IsEnabled);
+    behaviour->Initialize(nullptr);
+    EXPECT_TRUE(behaviour->IsEnabled);
+    EXPECT_EQ(behaviour->PlusOne(4), 5);
 }
