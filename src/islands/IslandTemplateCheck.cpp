@@ -7,9 +7,11 @@
 #include "islands/EtcPoints.h"
 #include "islands/Map.h"
 #include "platform/engine/BoxCollider.h"
+#include "population/PathIE.h"
 #include "population/VisualUpgradeBranchIE.h"
 #include "population/VisualUpgradePointIE.h"
 #include "population/VisualUpgradeRootIE.h"
+#include "population/WaypointSystem.h"
 
 #include <algorithm>
 #include <set>
@@ -99,6 +101,17 @@ void CheckFittings(const Building& building, Faults& faults) {
         faults.Add(object, building, "VisualUpgradeRootIE", "holds fewer than five branches");
 }
 
+// Units index the networks by their kind, so network i must be of kind i, all five present.
+void CheckNetworks(const PathIE& paths, Faults& faults) {
+    constexpr int NetworkCount = 5;
+    const auto& networks = paths.WaypointSystems;
+    bool ordered = networks.size() == NetworkCount;
+    for (size_t i = 0; ordered && i < networks.size(); ++i)
+        ordered = networks[i] && static_cast<int>(networks[i]->WaypointType) == static_cast<int>(i);
+    if (!ordered)
+        faults.Add(*paths.gameObject(), paths, "WaypointSystems", "needs the five networks in waypoint-type order");
+}
+
 void CheckIds(const Engine::GameObject& root, Faults& faults) {
     std::unordered_set<std::string> seen;
     for (IdBase* identified : root.GetComponentsInChildren<IdBase>(true)) {
@@ -146,7 +159,10 @@ std::vector<Engine::LoadError> Validate(const Engine::GameObject& root, std::str
             faults.Add(root, *map, "CameraClamp", "needs world x below world z and z above 0");
     }
     if (!map->VisualUpgradeRootIE) faults.Add(root, *map, "VisualUpgradeRootIE", "is not set");
-    if (!map->PathIE) faults.Add(root, *map, "PathIE", "is not set");
+    if (!map->PathIE)
+        faults.Add(root, *map, "PathIE", "is not set");
+    else
+        CheckNetworks(*map->PathIE, faults);
     if (map->Buildings.empty()) faults.Add(root, *map, "Buildings", "is empty");
 
     std::unordered_set<const Building*> seen;

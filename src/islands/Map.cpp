@@ -5,6 +5,7 @@
 #include "islands/DepotManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Reflection.h"
+#include "population/PathIE.h"
 #include "population/VisualUpgradeRootIE.h"
 
 #include <algorithm>

@@ -9,6 +9,7 @@ namespace Tarvik {
 
 class Building;
 class MapSO;
+class PathIE;
 class VisualUpgradeRootIE;
 
 /// The root of an island template: its building sites in purchase order, its camera bounds, its island-wide
@@ -21,8 +22,7 @@ public:
     /// Island-wide upgrade branches, one per building Index.
     Engine::Ref<Tarvik::VisualUpgradeRootIE> VisualUpgradeRootIE;
     /// The path networks, one per waypoint type.
-    // FIXME: the field takes the path-network type once that type is registered.
-    Engine::Ref<Engine::Component> PathIE;
+    Engine::Ref<Tarvik::PathIE> PathIE;
     /// The building sites in purchase order; the standing ones are always the first.
     std::vector<Engine::Ref<Building>> Buildings;
 
