@@ -3,6 +3,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 
+#include <optional>
 #include <vector>
 
 namespace Tarvik {
@@ -35,6 +36,8 @@ public:
     int UpgradeIndex() const;
     /// Every site's constructed flag is set.
     bool AllBuildingsConstructed() const;
+    /// The data asset of the current island index, or nullptr when the catalogue has none there.
+    MapSO* GetMapSo() const;
     /// Only the first building stands and no level of it has been bought.
     bool NewlyCreated() const;
 
@@ -44,6 +47,8 @@ public:
     void CreateOnStart();
 
     void Reflect(Engine::FieldVisitor& visitor) override;
+    /// Refuses a template whose root breaks the island rules (bounds, references, sites, networks, ids).
+    std::optional<Engine::DataFault> CheckLoadedData() const override;
 
 private:
     void RepairConstructedPrefix();
