@@ -10,6 +10,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/ScriptAnchors.h"
 #include "platform/engine/ScriptedInput.h"
+#include "platform/engine/Time.h"
 #include "platform/save/SaveCommitHook.h"
 #include "platform/save/SaveStore.h"
 #include "platform/save/SqliteSaveStore.h"
@@ -95,6 +96,8 @@ int main(int argc, char** argv) {
     Engine::InstallSdlGlyphSource();
 #endif
     const bool windowed = !options.Headless || !options.Screenshot.empty();
+    // Headless and screenshot runs play exact frames; real-time waits follow them, so they end at known frames.
+    if (options.Headless || !options.Screenshot.empty()) Engine::Time::UseFrameClock(true);
     // Advertisements load on the SDK's own thread in a window; a headless run completes them at once.
     Engine::SimulatedAdsOptions ads;
     ads.Immediate = !windowed;

@@ -39,7 +39,8 @@ public:
     static std::vector<std::string> TakeScreenshotRequests() { return std::exchange(_screenshots, {}); }
 
     /// Opens a link with the desktop's opener, without a shell. Only http, https and market links are opened.
-    /// Returns false, with an error line, when the link is refused or cannot be opened.
+    /// Starts the opener and returns at once (it is reaped when it ends); returns false, with an error line,
+    /// when the link is refused or the opener cannot be started.
     static bool OpenURL(std::string_view url);
     /// Replaces how links are opened (tests record them instead).
     static void SetUrlOpener(std::function<bool(const std::string&)> opener) { _opener = std::move(opener); }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -63,7 +64,8 @@ std::optional<std::int64_t> WholeNumber(const json& value) {
 std::optional<json> ParseText(std::string_view text, std::string& error) {
     try {
         return json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& parseError) {
+    } catch (const json::exception& parseError) {
+        // Besides syntax errors, this covers numbers beyond the range of a double ("1e400").
         error = std::string("not valid JSON: ") + parseError.what();
         return std::nullopt;
     }
@@ -132,6 +134,8 @@ public:
             if (!in[i].is_number())
                 return Fail(field, "expected a number at [" + std::to_string(i) + "], got " + Describe(in[i]));
             out[i] = static_cast<float>(in[i].get<double>());
+            if (!std::isfinite(out[i]))
+                return Fail(field, "number at [" + std::to_string(i) + "] out of the float range");
         }
         return true;
     }
@@ -148,6 +152,7 @@ private:
 
     std::string _file;
     bool _allowRefs;
+    int _depth = 0;
 };
 
 class JsonFieldReader final : public FieldVisitor {
@@ -201,6 +206,8 @@ bool Reader::Value(const json& in, void* value, const FieldType& type, const std
     }
     case FieldKind::Float:
         if (!in.is_number()) return Fail(field, "expected a number, got " + Describe(in));
+        // An infinite float would be written back as null, which no loader takes.
+        if (!std::isfinite(static_cast<float>(in.get<double>()))) return Fail(field, "number out of the float range");
         *static_cast<float*>(value) = static_cast<float>(in.get<double>());
         return true;
     case FieldKind::String:
@@ -366,6 +373,16 @@ bool Reader::ComponentEntry(const json& in, Node& node, const std::string& field
 }
 
 std::unique_ptr<Node> Reader::ObjectNode(const json& in, const std::string& parentPath) {
+    // The reader and the builder recurse per level of children; a bound keeps a hostile file off the stack's end.
+    if (_depth >= JsonSerializer::MaxDepth) {
+        Fail("children", "nested deeper than " + std::to_string(JsonSerializer::MaxDepth) + " levels");
+        return nullptr;
+    }
+    struct Deeper {
+        int& Depth;
+        explicit Deeper(int& depth) : Depth(depth) { ++Depth; }
+        ~Deeper() { --Depth; }
+    } deeper(_depth);
     if (!in.is_object()) {
         Fail("", "expected an object, got " + Describe(in));
         return nullptr;

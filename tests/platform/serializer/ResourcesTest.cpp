@@ -75,6 +75,10 @@ TEST_F(ResourcesTest, PathsLeavingTheRootAreRefused) {
         EXPECT_EQ(Resources::Load<GameObject>(path), nullptr);
     }
     EXPECT_TRUE(Resources::LoadAll("..").empty());
+    // "Maps/Map1" followed by a NUL and more: the file system would see only the part before the NUL.
+    const std::string withNul("Maps/Map1\0.txt", 14);
+    EXPECT_EQ(Resources::Resolve(withNul, ".json").Error, "a resource path holding a NUL character");
+    EXPECT_EQ(Resources::Load<GameObject>(withNul), nullptr);
 }
 
 TEST_F(ResourcesTest, SymlinksLeadingOutOfTheRootAreRefused) {
