@@ -327,6 +327,15 @@ TEST_F(RefusedTemplateTest, ABrokenTemplateNamesTheFileTheObjectAndTheField) {
              components.erase(1);
          },
          "Map0/Sites/Site2/Trigger: Tarvik.BuildingTrigger: has no box collider"},
+        {"a tap target away from its building",
+         [](json& t) {
+             auto& trigger = Object(t, "Map0/Sites/Site2/Trigger");
+             Object(t, "Map0/Sites")["children"].push_back(trigger);
+             Object(t, "Map0/Sites")["children"].back()["name"] = "StrayTrigger";
+             for (auto& component : Object(t, "Map0/Sites/StrayTrigger")["components"])
+                 component.erase("id");
+         },
+         "Map0: Tarvik.Map: Map0/Sites/StrayTrigger: Tarvik.BuildingTrigger: has no building on its parent object"},
         {"no canvas point", [](json& t) { Fields(t, "Map0/Sites/Site4", "Tarvik.EtcPoints")["CanvasPoint"] = nullptr; },
          "Map0/Sites/Site4: Tarvik.EtcPoints.CanvasPoint: is not set"},
     };
