@@ -79,6 +79,8 @@ TEST_F(MapTest, RebuildsExactlyTheSitesThatStoodAndPaysEachOnce) {
     EXPECT_EQ(Standing(*map), (std::vector<bool>{true, true, true, false, false}));
     EXPECT_EQ(map->UpgradeIndex(), 2);
     EXPECT_FALSE(map->NewlyCreated());
+    map->CreateOnStart();
+    EXPECT_EQ(Standing(*map), (std::vector<bool>{true, true, true, false, false})) << "built once";
     const int before = Money();
     Runner().StepSeconds(1.01);
     EXPECT_EQ(Money(), before + 3 * 100);
