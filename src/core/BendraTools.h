@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Random.h"
+#include "platform/base/Random.h"
 #include "platform/spline/Spline.h"
 
 namespace Tarvik {

@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Instantiate.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Random.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Instantiate.h"
 #include "platform/serializer/Resources.h"
 
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 #include "core/GenericTools.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Scene.h"
+#include "platform/base/Ref.h"
+#include "platform/scene/Scene.h"
 
 #include <vector>
 

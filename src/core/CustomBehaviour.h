@@ -1,10 +1,10 @@
 #pragma once
-#include "platform/engine/Component.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/RectTransform.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Text.h"
-#include "platform/engine/Vector3.h"
+#include "platform/base/Ref.h"
+#include "platform/math/Vector3.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 #include <functional>
 

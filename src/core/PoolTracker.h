@@ -1,8 +1,8 @@
 #pragma once
 #include "core/MonoSingleton.h"
-#include "platform/engine/Quaternion.h"
-#include "platform/engine/Vector3.h"
 #include "platform/events/ObjectPool.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
 
 #include <vector>
 

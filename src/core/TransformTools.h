@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 #include <string_view>
 #include <vector>

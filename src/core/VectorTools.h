@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/engine/Random.h"
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
+#include "platform/base/Random.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 
 namespace Tarvik {
 

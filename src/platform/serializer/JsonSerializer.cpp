@@ -1,8 +1,8 @@
 #include "platform/serializer/JsonSerializer.h"
 
-#include "platform/engine/Log.h"
-#include "platform/engine/Reflection.h"
-#include "platform/engine/Scene.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Reflection.h"
+#include "platform/scene/Scene.h"
 #include "platform/serializer/Resources.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "platform/serializer/Resources.h"
 
-#include "platform/engine/Scene.h"
-#include "platform/serializer/AssetLoaders.h"
+#include "platform/assets/AssetLoaders.h"
+#include "platform/scene/Scene.h"
 
 #include <algorithm>
 #include <set>

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/serializer/Asset.h"
+#include "platform/assets/Asset.h"
+#include "platform/base/Log.h"
+#include "platform/scene/GameObject.h"
 #include "platform/serializer/JsonSerializer.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "platform/vcam/VirtualCamera.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Reflection.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Reflection.h"
 #include "platform/vcam/CameraBrain.h"
 #include "platform/vcam/OrbitalFollow.h"
 

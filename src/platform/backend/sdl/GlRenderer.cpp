@@ -1,7 +1,7 @@
 #include "platform/backend/sdl/GlRenderer.h"
 
 #include "platform/backend/sdl/SdlGlyphSource.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/serializer/Resources.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/text/GlyphAtlas.h"
