@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/scene/Reflection.h"
+#include "platform/base/FieldVisitor.h"
 
 #include <string>
 
