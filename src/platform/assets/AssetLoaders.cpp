@@ -11,6 +11,11 @@ std::unordered_map<std::type_index, AssetLoader>& Loaders() {
     static std::unordered_map<std::type_index, AssetLoader> loaders;
     return loaders;
 }
+
+std::optional<AssetLoader>& DataAssetReader() {
+    static std::optional<AssetLoader> reader;
+    return reader;
+}
 } // namespace
 
 std::optional<std::string> AssetLoaders::ReadText(const std::filesystem::path& file, std::string& error) {
@@ -32,6 +37,15 @@ bool AssetLoaders::Register(const std::type_info& type, AssetLoader loader) {
 const AssetLoader* AssetLoaders::Find(const std::type_info& type) {
     auto found = Loaders().find(std::type_index(type));
     return found == Loaders().end() ? nullptr : &found->second;
+}
+
+bool AssetLoaders::RegisterDataAssetReader(AssetLoader loader) {
+    DataAssetReader() = std::move(loader);
+    return true;
+}
+
+const AssetLoader* AssetLoaders::FindDataAssetReader() {
+    return DataAssetReader() ? &*DataAssetReader() : nullptr;
 }
 
 } // namespace Engine

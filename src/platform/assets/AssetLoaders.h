@@ -22,8 +22,9 @@ struct AssetLoader {
     AssetLoadFunction Load;
 };
 
-/// Per-type asset readers (materials, sprites, meshes, sounds). Types without one are data assets, read from
-/// JSON. Register before the first load, typically from a static initialiser in the asset type's source file.
+/// Per-type asset readers (materials, sprites, meshes, sounds). Types without one are data assets, read by the
+/// data-asset reader. Register before the first load, typically from a static initialiser in the asset type's source
+/// file.
 class AssetLoaders {
 public:
     /// Records the reader for exactly this type; a later registration replaces an earlier one.
@@ -44,6 +45,12 @@ public:
     static std::optional<std::string> ReadText(const std::filesystem::path& file, std::string& error);
     /// The reader for exactly this type, or nullptr.
     static const AssetLoader* Find(const std::type_info& type);
+
+    /// Records the reader of data assets, the types without a reader of their own (the serializer registers its
+    /// JSON reader here, so that nothing below it needs to include it).
+    static bool RegisterDataAssetReader(AssetLoader loader);
+    /// The reader of data assets, or nullptr when none is registered.
+    static const AssetLoader* FindDataAssetReader();
 };
 
 } // namespace Engine

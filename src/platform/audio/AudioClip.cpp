@@ -1,8 +1,8 @@
 #include "platform/audio/AudioClip.h"
 
+#include "platform/assets/AssetCache.h"
 #include "platform/assets/AssetLoaders.h"
 #include "platform/base/Log.h"
-#include "platform/serializer/Resources.h"
 
 #include <cstdint>
 #include <cstring>
@@ -99,7 +99,7 @@ std::shared_ptr<AudioClip> AudioClip::DecodeWav(std::string name, std::string_vi
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view resourcePath) {
-    return Resources::Load<AudioClip>(resourcePath);
+    return AssetCache::Load<AudioClip>(resourcePath);
 }
 
 namespace {

@@ -1,8 +1,8 @@
 #include "platform/render/Material.h"
 
+#include "platform/assets/AssetCache.h"
 #include "platform/assets/AssetLoaders.h"
 #include "platform/base/Log.h"
-#include "platform/serializer/Resources.h"
 
 #include <nlohmann/json.hpp>
 
@@ -74,7 +74,7 @@ std::shared_ptr<Material> Material::Parse(std::string name, std::string_view tex
 }
 
 std::shared_ptr<Material> Material::Load(std::string_view resourcePath) {
-    return Resources::Load<Material>(resourcePath);
+    return AssetCache::Load<Material>(resourcePath);
 }
 
 namespace {

@@ -1,9 +1,9 @@
 #include "platform/render/Mesh.h"
 
+#include "platform/assets/AssetCache.h"
 #include "platform/assets/AssetLoaders.h"
 #include "platform/base/Log.h"
 #include "platform/math/Quaternion.h"
-#include "platform/serializer/Resources.h"
 
 #include <nlohmann/json.hpp>
 
@@ -265,7 +265,7 @@ std::shared_ptr<Mesh> Mesh::Parse(std::string name, std::string_view text, std::
 
 std::shared_ptr<const Mesh> Mesh::Load(std::string_view resourcePath) {
     if (auto shape = ParseShape(resourcePath)) return Primitive(*shape);
-    return Resources::Load<Mesh>(resourcePath);
+    return AssetCache::Load<Mesh>(resourcePath);
 }
 
 namespace {
