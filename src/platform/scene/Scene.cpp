@@ -69,7 +69,6 @@ GameObject* Scene::NewObject(std::string name, Transform* parent, bool inert) {
     } else {
         _roots.push_back(&raw->_transform);
     }
-    std::vector<GameObject*> unused;
     raw->_activeInHierarchy = !raw->_inert;
     if (parent) {
         raw->_activeInHierarchy = !raw->_inert && parent->gameObject()->_activeInHierarchy;
