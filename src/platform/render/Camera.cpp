@@ -105,10 +105,10 @@ void Camera::Reflect(FieldVisitor& visitor) {
 }
 
 void Camera::OnEnable() {
-    gameObject()->GetScene().Service<RenderSystem>().Add(this);
+    JoinService<RenderSystem>(this);
 }
 void Camera::OnDisable() {
-    gameObject()->GetScene().Service<RenderSystem>().Remove(this);
+    LeaveService<RenderSystem>(this);
 }
 
 } // namespace Engine

@@ -12,10 +12,10 @@ void Light::Reflect(FieldVisitor& visitor) {
 }
 
 void Light::OnEnable() {
-    gameObject()->GetScene().Service<RenderSystem>().Add(this);
+    JoinService<RenderSystem>(this);
 }
 void Light::OnDisable() {
-    gameObject()->GetScene().Service<RenderSystem>().Remove(this);
+    LeaveService<RenderSystem>(this);
 }
 
 } // namespace Engine

@@ -54,10 +54,10 @@ void MeshRenderer::Reflect(FieldVisitor& visitor) {
 }
 
 void MeshRenderer::OnEnable() {
-    gameObject()->GetScene().Service<RenderSystem>().Add(this);
+    JoinService<RenderSystem>(this);
 }
 void MeshRenderer::OnDisable() {
-    gameObject()->GetScene().Service<RenderSystem>().Remove(this);
+    LeaveService<RenderSystem>(this);
 }
 
 } // namespace Engine

@@ -14,10 +14,10 @@ void WorldImage::Reflect(FieldVisitor& visitor) {
 }
 
 void WorldImage::OnEnable() {
-    gameObject()->GetScene().Service<RenderSystem>().Add(this);
+    JoinService<RenderSystem>(this);
 }
 void WorldImage::OnDisable() {
-    gameObject()->GetScene().Service<RenderSystem>().Remove(this);
+    LeaveService<RenderSystem>(this);
 }
 
 } // namespace Engine

@@ -14,10 +14,10 @@ void WorldText::Reflect(FieldVisitor& visitor) {
 }
 
 void WorldText::OnEnable() {
-    gameObject()->GetScene().Service<RenderSystem>().Add(this);
+    JoinService<RenderSystem>(this);
 }
 void WorldText::OnDisable() {
-    gameObject()->GetScene().Service<RenderSystem>().Remove(this);
+    LeaveService<RenderSystem>(this);
 }
 
 } // namespace Engine

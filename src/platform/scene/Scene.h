@@ -146,6 +146,7 @@ private:
     void KillComponent(Component* component, bool runCallbacks);
     void KillObject(GameObject* object, bool runCallbacks);
     void Free(GameObject* object);
+    void NotifyBackground(bool background);
 
     struct Hook {
         HookId Id;
@@ -168,13 +169,22 @@ private:
     std::vector<std::unique_ptr<Component>> _componentGraveyard;
     std::vector<Hook> _hooks;
     std::vector<std::pair<HookId, std::function<void(bool)>>> _backgroundListeners;
-    void NotifyBackground(bool background);
     HookId _nextHook = 1;
     std::unordered_map<std::type_index, SceneService*> _services;
     std::vector<std::unique_ptr<SceneService>> _serviceOrder;
     int _walkDepth = 0;
     bool _quitting = false;
 };
+
+/// Adds a component to its scene's service S (S::Add). Called from OnEnable, with LeaveService from OnDisable, so
+/// the service holds exactly the enabled components.
+template <class S, class C> void JoinService(C* component) {
+    component->gameObject()->GetScene().template Service<S>().Add(component);
+}
+/// Takes a component out of its scene's service S (S::Remove); the counterpart of JoinService.
+template <class S, class C> void LeaveService(C* component) {
+    component->gameObject()->GetScene().template Service<S>().Remove(component);
+}
 
 /// Sets the current scene for a scope and restores the previous one.
 class ScopedCurrentScene {

@@ -41,10 +41,10 @@ void Canvas::Reflect(FieldVisitor& visitor) {
 }
 
 void Canvas::OnEnable() {
-    gameObject()->GetScene().Service<UiSystem>().Add(this);
+    JoinService<UiSystem>(this);
 }
 void Canvas::OnDisable() {
-    gameObject()->GetScene().Service<UiSystem>().Remove(this);
+    LeaveService<UiSystem>(this);
 }
 
 } // namespace Engine

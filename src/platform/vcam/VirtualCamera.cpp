@@ -41,10 +41,10 @@ void VirtualCamera::Reflect(FieldVisitor& visitor) {
 }
 
 void VirtualCamera::OnEnable() {
-    gameObject()->GetScene().Service<CameraBrain>().Add(this);
+    JoinService<CameraBrain>(this);
 }
 void VirtualCamera::OnDisable() {
-    gameObject()->GetScene().Service<CameraBrain>().Remove(this);
+    LeaveService<CameraBrain>(this);
 }
 
 } // namespace Engine
