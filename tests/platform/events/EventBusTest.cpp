@@ -158,6 +158,10 @@ struct RemovalCase {
     Calls SecondRaise;
 };
 
+void PrintTo(const RemovalCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
 class UnregisterDuringRaise : public EventBusTest, public ::testing::WithParamInterface<RemovalCase> {};
 
 TEST_P(UnregisterDuringRaise, RemovedBeforeTheirTurnAreSkippedOthersRunOnce) {

@@ -110,6 +110,10 @@ struct TimingCase {
     int FramesAfter;
 };
 
+void PrintTo(const TimingCase& c, std::ostream* os) {
+    *os << c.Name << ": " << c.Seconds << " s in frames of " << c.FrameSeconds << " s";
+}
+
 class WaitTiming : public TaskTest, public ::testing::WithParamInterface<TimingCase> {};
 
 TEST_P(WaitTiming, EndsInTheFrameThatCompletesTheSpan) {

@@ -128,6 +128,11 @@ struct ScriptCase {
     std::string Expected;
 };
 
+// The test list names a script by its name rather than by its bytes.
+void PrintTo(const ScriptCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
 Step Events(std::vector<InputEvent> events) {
     return {std::move(events), {}};
 }
