@@ -23,13 +23,14 @@ class InputManager;
 class CustomBehaviour : public Engine::Component {
     ENGINE_COMPONENT(CustomBehaviour, "Tarvik.CustomBehaviour")
 public:
-    Tarvik::GameManager* GameManager = nullptr;
-    Tarvik::EventManager* EventManager = nullptr;
-    Tarvik::UIManager* UiManager = nullptr;
-    Tarvik::LevelIndexManager* LevelIndexManager = nullptr;
-    Tarvik::StreamingManager* StreamingManager = nullptr;
-    Tarvik::AudioManager* AudioManager = nullptr;
-    Tarvik::InputManager* InputManager = nullptr;
+    /// Manager references a user may set; weak handles, so a destroyed manager reads as missing.
+    Engine::Ref<Tarvik::GameManager> GameManager;
+    Engine::Ref<Tarvik::EventManager> EventManager;
+    Engine::Ref<Tarvik::UIManager> UiManager;
+    Engine::Ref<Tarvik::LevelIndexManager> LevelIndexManager;
+    Engine::Ref<Tarvik::StreamingManager> StreamingManager;
+    Engine::Ref<Tarvik::AudioManager> AudioManager;
+    Engine::Ref<Tarvik::InputManager> InputManager;
     Engine::Vector3 InitialPos{};
     Engine::Vector3 InitialLocalPos{};
     Engine::Vector3 InitialScale{};
