@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cassert>
-#include <stdexcept>
 #include <type_traits>
 #include <vector>
 
@@ -14,9 +13,10 @@ namespace Tarvik {
 
 /// Small random and activation helpers; every draw comes from the engine's shared random source.
 namespace GenericTools {
-/// Sets the active flag of the component's object.
+/// Sets the active flag of the component's object. The component must be present: test a handle before calling.
 inline void SetActive(const Engine::Component* component, bool isActive) {
-    if (!component || !component->gameObject()) throw std::invalid_argument("GenericTools.SetActive: no component");
+    assert(component && "GenericTools::SetActive needs a component; test the handle before calling");
+    if (!component) return;
     component->gameObject()->SetActive(isActive);
 }
 

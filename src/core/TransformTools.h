@@ -5,7 +5,8 @@
 #include <string_view>
 #include <vector>
 
-/// Helpers for one coordinate of a transform and for searching a hierarchy.
+/// Helpers for one coordinate of a transform and for searching a hierarchy. Every transform given must be present
+/// (asserted).
 namespace TransformTools {
 /// World position becomes (value, y, z).
 void PosX(Engine::Transform* tr, float value);
