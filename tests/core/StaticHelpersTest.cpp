@@ -3,9 +3,9 @@
 #include "core/TransformTools.h"
 #include "core/VectorTools.h"
 #include "platform/backend/headless/HeadlessRunner.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Random.h"
-#include "platform/engine/Scene.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/scene/Scene.h"
 
 #include <gtest/gtest.h>
 
