@@ -3,8 +3,11 @@
 #include "core/CollectionTools.h"
 #include "islands/Building.h"
 #include "islands/DepotManager.h"
+#include "islands/IslandTemplateCheck.h"
+#include "islands/LevelIndexManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Reflection.h"
+#include "population/PathIE.h"
 #include "population/VisualUpgradeRootIE.h"
 
 #include <algorithm>
@@ -19,6 +22,10 @@ void Map::Reflect(Engine::FieldVisitor& visitor) {
     visitor.Field("Buildings", Buildings);
 }
 
+std::optional<Engine::DataFault> Map::CheckLoadedData() const {
+    return IslandTemplateCheck::FirstFault(*this, IslandTemplateCheck::MapFaults(*this, ""));
+}
+
 int Map::UpgradeIndex() const {
     return static_cast<int>(
                std::count_if(Buildings.begin(), Buildings.end(), [](const auto& b) { return b && b->Constructed(); })) -
@@ -27,6 +34,10 @@ int Map::UpgradeIndex() const {
 
 bool Map::AllBuildingsConstructed() const {
     return std::all_of(Buildings.begin(), Buildings.end(), [](const auto& b) { return b && b->Constructed(); });
+}
+
+MapSO* Map::GetMapSo() const {
+    return DepotManager()->MapSoAt(LevelIndexManager()->CurrentIndex());
 }
 
 bool Map::NewlyCreated() const {

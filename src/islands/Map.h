@@ -3,12 +3,14 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 
+#include <optional>
 #include <vector>
 
 namespace Tarvik {
 
 class Building;
 class MapSO;
+class PathIE;
 class VisualUpgradeRootIE;
 
 /// The root of an island template: its building sites in purchase order, its camera bounds, its island-wide
@@ -21,8 +23,7 @@ public:
     /// Island-wide upgrade branches, one per building Index.
     Engine::Ref<Tarvik::VisualUpgradeRootIE> VisualUpgradeRootIE;
     /// The path networks, one per waypoint type.
-    // FIXME: the field takes the path-network type once that type is registered.
-    Engine::Ref<Engine::Component> PathIE;
+    Engine::Ref<Tarvik::PathIE> PathIE;
     /// The building sites in purchase order; the standing ones are always the first.
     std::vector<Engine::Ref<Building>> Buildings;
 
@@ -35,6 +36,8 @@ public:
     int UpgradeIndex() const;
     /// Every site's constructed flag is set.
     bool AllBuildingsConstructed() const;
+    /// The data asset of the current island index, or nullptr when the catalogue has none there.
+    MapSO* GetMapSo() const;
     /// Only the first building stands and no level of it has been bought.
     bool NewlyCreated() const;
 
@@ -44,6 +47,8 @@ public:
     void CreateOnStart();
 
     void Reflect(Engine::FieldVisitor& visitor) override;
+    /// Refuses a template whose root breaks the island rules (bounds, references, sites, networks, ids).
+    std::optional<Engine::DataFault> CheckLoadedData() const override;
 
 private:
     void RepairConstructedPrefix();

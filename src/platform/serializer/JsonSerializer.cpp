@@ -480,6 +480,32 @@ GameObject* Build(Node& node, Scene& scene, Transform* parent, LocalIds& ids) {
     return object;
 }
 
+// Asks every component of the built trees to check its own data, in tree order; the first fault refuses the file.
+// Iterative, so that a deep file cannot exhaust the stack here either.
+std::optional<LoadError> CheckLoaded(const std::vector<GameObject*>& roots, std::string_view fileName) {
+    std::vector<std::pair<GameObject*, std::string>> stack;
+    for (auto root = roots.rbegin(); root != roots.rend(); ++root)
+        stack.emplace_back(*root, (*root)->Name());
+    while (!stack.empty()) {
+        auto [object, path] = std::move(stack.back());
+        stack.pop_back();
+        for (const auto& component : object->Components()) {
+            std::optional<DataFault> fault;
+            try {
+                fault = component->CheckLoadedData();
+            } catch (const std::exception& error) {
+                fault = DataFault{"", std::string("its check failed: ") + error.what()};
+            }
+            if (fault)
+                return LoadError{std::string(fileName), path, component->GetType().Name, fault->Field, fault->Message};
+        }
+        const auto& children = object->transform()->Children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            stack.emplace_back((*child)->gameObject(), path + "/" + (*child)->gameObject()->Name());
+    }
+    return std::nullopt;
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Saving
 
@@ -741,6 +767,14 @@ TreeLoadResult JsonSerializer::LoadObjects(const json& document, Scene& scene, s
         result.Roots.push_back(Build(*root, scene, nullptr, result.Ids));
     for (const PendingRef& ref : reader.Pending)
         if (ref.Target) ref.Type->SetRef(ref.Slot, ref.Target->Built);
+    if (auto fault = CheckLoaded(result.Roots, fileName)) {
+        // Nothing of the file has run yet, so destroying the inert trees leaves no trace of it.
+        for (GameObject* root : result.Roots)
+            scene.DestroyImmediate(root);
+        result.Roots.clear();
+        result.Ids.clear();
+        result.Error = std::move(fault);
+    }
     return result;
 }
 

@@ -48,7 +48,8 @@ struct TreeLoadResult {
 /// "scale"}, "components": [{"type", "id", "enabled", "fields": {...}}], "children": [...]}`. A template file
 /// is one object; a scene file is `{"objects": [...]}`. References inside a file are `{"ref": <id>}`, assets
 /// `{"asset": "<resource path>"}`, enumerations their value's name (a number is accepted too), maps lists of
-/// `{"key", "value"}`. Every fault refuses the whole file: nothing is built.
+/// `{"key", "value"}`. Every fault refuses the whole file: nothing is built. Once a file is built (inert), each
+/// component's CheckLoadedData may refuse it too; the built objects are then destroyed before anything ran.
 class JsonSerializer {
 public:
     /// Builds the objects of a parsed file as inert objects in scene (no lifecycle runs); fileName is for messages.

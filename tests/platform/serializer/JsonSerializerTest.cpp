@@ -135,7 +135,11 @@ TEST_F(JsonSerializerTest, RefusedTemplatesNameFileObjectAndFieldAndBuildNothing
         {"Bad/NestedWrongValue", "SerializerTest.Everything", "levels[1].cost", "got a fractional number"},
         {"Bad/RefOfWrongType", "SerializerTest.Everything", "linker", "no component that fits"},
         {"Bad/UnknownEnumName", "SerializerTest.Everything", "biome", "unknown value 'Lava'"},
+        {"Bad/CheckedNegative", "SerializerTest.Checked", "min", "must not be negative"},
+        {"Bad/CheckedMissingChild", "SerializerTest.Checked", "needsChild", "no child named 'Door'"},
+        {"Bad/CheckedThrows", "SerializerTest.Checked", "", "its check failed: unlucky"},
     };
+    const int wakes = Checked::Wakes;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.File);
         const size_t before = Resources::TemplateScene().ObjectCount();
@@ -152,6 +156,11 @@ TEST_F(JsonSerializerTest, RefusedTemplatesNameFileObjectAndFieldAndBuildNothing
         EXPECT_EQ(Resources::TemplateScene().ObjectCount(), before);
         EXPECT_EQ(Resources::Load<GameObject>(c.File), nullptr);
     }
+    EXPECT_EQ(Checked::Wakes, wakes);
+    // The check runs on the whole built file: the child it asks for is there, and nothing wakes.
+    GameObject* accepted = Resources::Load<GameObject>("Templates/Checked");
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(Checked::Wakes, wakes);
 }
 
 TEST_F(JsonSerializerTest, ObjectAndFileLevelFaults) {

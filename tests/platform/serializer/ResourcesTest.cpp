@@ -114,6 +114,16 @@ TEST_F(ResourcesTest, SceneLoaderActivatesAfterTheWholeFileIsBuilt) {
     SceneLoadResult refused = SceneLoader::Load("Bad/BadRef", scene);
     EXPECT_FALSE(refused.Ok());
     EXPECT_EQ(scene.ObjectCount(), 2u);
+
+    const int wakes = Checked::Wakes;
+    SceneLoadResult checked = SceneLoader::Load("Bad/CheckedNegative", scene);
+    EXPECT_EQ(checked.Message(), "Bad/CheckedNegative.json: Map1/Buildings/House3: SerializerTest.Checked.min: must "
+                                 "not be negative");
+    EXPECT_TRUE(checked.Roots.empty());
+    EXPECT_EQ(Checked::Wakes, wakes);
+    runner.StepFrames(1);
+    EXPECT_EQ(scene.ObjectCount(), 2u);
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "Scene refused: " + checked.Message()));
 }
 
 } // namespace
