@@ -119,8 +119,10 @@ void CheckScene(const fs::path& resources, size_t islandCount, std::vector<std::
                                      std::to_string(islandCount - 1));
             }
         }
-        for (const auto& child : object.value("children", json::array()))
-            stack.push_back(&child);
+        // The stack keeps pointers, so the children are taken from the document itself, never from a copy.
+        if (auto children = object.find("children"); children != object.end())
+            for (const auto& child : *children)
+                stack.push_back(&child);
     }
     if (!sawLevels || !sawDepot)
         std::printf("Scenes/Game.json carries no %s yet: its island count is not compared\n",
