@@ -4,15 +4,20 @@
 #include "core/RayTriggerBase.h"
 #include "islands/Map.h"
 #include "islands/MapManager.h"
+#include "platform/ads/AdsSdk.h"
+#include "platform/ads/SimulatedAdsSdk.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/BoxCollider.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/InputSystem.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "platform/events/EventBus.h"
+#include "platform/save/SaveStore.h"
+#include "platform/serializer/SceneLoader.h"
 #include "platform/vcam/VirtualCamera.h"
 #include "view/CameraController.h"
 #include "view/CameraZoomController.h"
@@ -103,6 +108,42 @@ void TapDispatch(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(taps) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(TapDispatch)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The same dispatch on the game scene with its first island built, at random points of the screen (the
+// island's buildings, the worksite marker, the ocean, the panels). Target: 0.2 ms per tap.
+void TapDispatch_GameScene(benchmark::State& state) {
+    Engine::SaveStore::SetCurrent(nullptr);
+    Engine::SimulatedAdsOptions ads;
+    ads.Immediate = true;
+    Engine::AdsSdk::SetCurrent(std::make_shared<Engine::SimulatedAdsSdk>(ads));
+    {
+        Engine::Scene scene("Game");
+        Engine::ScopedCurrentScene current(scene);
+        Engine::Input::Reset();
+        scene.Service<Engine::InputSystem>();
+        if (!Engine::SceneLoader::Load("Scenes/Game", scene).Ok()) {
+            state.SkipWithError("the game scene does not load");
+            return;
+        }
+        Engine::HeadlessRunner runner(scene);
+        runner.StepSeconds(1.5);
+        Engine::EventBus& bus = Engine::EventBus::Current();
+        std::mt19937 random(11);
+        std::uniform_real_distribution<float> x(0.0f, 540.0f), y(0.0f, 960.0f);
+        std::vector<Vector2> points;
+        for (int i = 0; i < 256; ++i)
+            points.push_back({x(random), y(random)});
+        size_t next = 0;
+        for (auto _ : state) {
+            bus.Raise(Tarvik::EventManager::ScreenPosition, points[next]);
+            bus.Raise(Tarvik::EventManager::DragControl, false);
+            next = (next + 1) % points.size();
+        }
+    }
+    Engine::AdsSdk::SetCurrent(nullptr);
+    Engine::SaveStore::SetCurrent(nullptr);
+}
+BENCHMARK(TapDispatch_GameScene)->Unit(benchmark::kMicrosecond);
 
 // The detector's frame step while nothing touches the screen (most frames of a session): no allocation.
 void DragDetector_IdleFrame(benchmark::State& state) {
