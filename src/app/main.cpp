@@ -7,6 +7,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/ScriptAnchors.h"
 #include "platform/engine/ScriptedInput.h"
 #include "platform/save/SaveCommitHook.h"
 #include "platform/save/SaveStore.h"
@@ -50,10 +51,15 @@ int RunHeadless(Engine::Scene& scene, double seconds) {
     std::signal(SIGTERM, OnStopSignal);
     Engine::HeadlessRunner runner(scene);
     double left = seconds;
+    bool warned = false;
     while (left > 1e-9 && !stopRequested && !Engine::Application::QuitRequested()) {
         double step = left < runner.FrameSeconds() ? left : runner.FrameSeconds();
         runner.StepFrame(step);
         left -= step;
+        if (!Engine::Application::TakeScreenshotRequests().empty() && !warned) {
+            Engine::Log::Warning("A headless run draws nothing: scripted screenshots need --screenshot or a window");
+            warned = true;
+        }
     }
     runner.Quit();
     return 0;
@@ -96,10 +102,13 @@ int main(int argc, char** argv) {
     Engine::MainThread::Attach(scene);
     Engine::AttachSaveCommitHook(scene);
     scene.Service<Engine::InputSystem>();
+    std::shared_ptr<Engine::ScriptedInput> script;
     if (!options.InputScript.empty()) {
-        auto script = Engine::ScriptedInput::LoadFile(options.InputScript);
-        if (!script) return Fail("cannot read the input script " + options.InputScript);
-        Engine::Input::AddSource(std::make_shared<Engine::ScriptedInput>(std::move(*script)));
+        auto loaded = Engine::ScriptedInput::LoadFile(options.InputScript);
+        if (!loaded) return Fail("cannot read the input script " + options.InputScript);
+        script = std::make_shared<Engine::ScriptedInput>(std::move(*loaded));
+        script->SetAnchorResolver(Engine::ScriptAnchors::For(scene));
+        Engine::Input::AddSource(script);
     }
 
     Engine::SceneLoadResult loaded = Engine::SceneLoader::Load("Scenes/Game", scene);
@@ -107,11 +116,12 @@ int main(int argc, char** argv) {
 
     int code = 0;
     if (!windowed) {
-        code = RunHeadless(scene, options.Seconds);
+        code = RunHeadless(scene, options.Seconds.value_or(10.0));
     } else {
 #ifdef TARVIK_WITH_SDL
         Engine::WindowOptions window;
         window.ScreenshotPath = options.Screenshot;
+        if (options.Seconds) window.ScreenshotSeconds = *options.Seconds;
         Engine::SdlApp app(window);
         Engine::SdlInput input;
         app.SetEventHandler([&](const SDL_Event& event) { input.HandleEvent(event); });
@@ -122,5 +132,7 @@ int main(int argc, char** argv) {
     }
     Engine::SaveStore::Current().Commit();
     Engine::AdsSdk::SetCurrent(nullptr);
+    // A script that aimed at something it could not reach has not played what it meant to.
+    if (code == 0 && script && script->Unreachable()) code = 3;
     return code;
 }

@@ -2,6 +2,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -30,6 +32,12 @@ public:
     static bool QuitRequested() { return _quitRequested; }
     static void ClearQuitRequest() { _quitRequested = false; }
 
+    /// Asks the window for a picture of the current frame, written as PNG once the frame is drawn. A run without
+    /// a window takes no pictures.
+    static void RequestScreenshot(std::string file) { _screenshots.push_back(std::move(file)); }
+    /// The pictures asked for since the last call, oldest first; the window calls this after each frame.
+    static std::vector<std::string> TakeScreenshotRequests() { return std::exchange(_screenshots, {}); }
+
     /// Opens a link with the desktop's opener, without a shell. Only http, https and market links are opened.
     /// Returns false, with an error line, when the link is refused or cannot be opened.
     static bool OpenURL(std::string_view url);
@@ -42,6 +50,7 @@ private:
     static inline int _targetFrameRate = -1;
     static inline bool _quitRequested = false;
     static inline std::function<bool(const std::string&)> _opener;
+    static inline std::vector<std::string> _screenshots;
 };
 
 } // namespace Engine
