@@ -12,6 +12,7 @@
 #include "platform/engine/InputSystem.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/ScriptedInput.h"
 #include "platform/save/SaveStore.h"
 #include "platform/serializer/SceneLoader.h"
 #include "platform/vcam/VirtualCamera.h"
@@ -96,6 +97,34 @@ TEST_F(GameSceneViewTest, ATapReachesTheFramedBuildingAndADragPansTheView) {
     runner.StepFrames(1);
     EXPECT_EQ(taps, 1) << "a drag is no tap";
     ExpectNear(target->InverseTransformDirection(target->Position() - before), {-6, 0, 0});
+}
+
+TEST_F(GameSceneViewTest, LongDragsAndWidePinchesStopAtTheIslandsLimits) {
+    // Two long drags to the right: the bound pins the target on the square's edge and keeps it there.
+    auto drags = std::make_shared<ScriptedInput>();
+    drags->Drag(1, {20, 480}, {520, 480}, 10).Drag(20, {20, 480}, {520, 480}, 10);
+    Input::AddSource(drags);
+    runner.StepFrames(15);
+    const float edge = map->CameraClamp->Position().z;
+    const Vector3 pinned = target->Position();
+    EXPECT_FLOAT_EQ(std::max(std::abs(pinned.x), std::abs(pinned.z)), edge);
+    EXPECT_FLOAT_EQ(pinned.y, 0);
+    runner.StepFrames(20);
+    ExpectNear(target->Position(), pinned);
+    Input::RemoveSource(drags.get());
+
+    // Fingers spread far apart zoom in to the closest size; brought together they zoom out to the island's.
+    Application::SetPlatform(RuntimePlatform::Android);
+    auto* lens = scene.Find("Island Rig")->GetComponent<VirtualCamera>();
+    auto pinches = std::make_shared<ScriptedInput>();
+    pinches->Pinch(1, {270, 480}, 100, 400, 1).Pinch(60, {270, 480}, 500, 20, 1);
+    Input::AddSource(pinches);
+    runner.StepFrames(58);
+    EXPECT_NEAR(lens->Lens.OrthographicSize, 5, 0.01f);
+    runner.StepFrames(60);
+    EXPECT_NEAR(lens->Lens.OrthographicSize, std::clamp(map->CameraClampSize(), 5.0f, 100.0f), 0.01f);
+    Input::RemoveSource(pinches.get());
+    Application::SetPlatform(RuntimePlatform::Desktop);
 }
 
 } // namespace
