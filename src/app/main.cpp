@@ -1,5 +1,6 @@
 // The game's program: the command line, then a window or a headless run of the game scene.
 #include "app/CommandLine.h"
+#include "app/SceneDump.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
@@ -29,6 +30,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,7 +48,7 @@ int Fail(const std::string& message) {
 
 // A headless run stops at the end of its game time, at a quit request from a script, or at Ctrl+C and
 // SIGTERM; each ends with the quit sequence, so the game saves as at a normal quit.
-int RunHeadless(Engine::Scene& scene, double seconds) {
+int RunHeadless(Engine::Scene& scene, double seconds, const std::function<void()>& beforeQuit) {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
     Engine::HeadlessRunner runner(scene);
@@ -61,6 +63,7 @@ int RunHeadless(Engine::Scene& scene, double seconds) {
             warned = true;
         }
     }
+    beforeQuit();
     runner.Quit();
     return 0;
 }
@@ -114,14 +117,24 @@ int main(int argc, char** argv) {
     Engine::SceneLoadResult loaded = Engine::SceneLoader::Load("Scenes/Game", scene);
     if (!loaded.Ok()) return Fail("cannot load the game scene: " + loaded.Message());
 
+    // The dump shows the scene as the last frame left it, before the quit sequence disables everything.
+    bool dumpFailed = false;
+    auto beforeQuit = [&] {
+        if (options.DumpScene.empty()) return;
+        if (auto error = SceneDump::Write(scene, options.DumpScene)) {
+            std::fprintf(stderr, "tarvik: the scene dump failed: %s\n", error->c_str());
+            dumpFailed = true;
+        }
+    };
     int code = 0;
     if (!windowed) {
-        code = RunHeadless(scene, options.Seconds.value_or(10.0));
+        code = RunHeadless(scene, options.Seconds.value_or(10.0), beforeQuit);
     } else {
 #ifdef TARVIK_WITH_SDL
         Engine::WindowOptions window;
         window.ScreenshotPath = options.Screenshot;
         if (options.Seconds) window.ScreenshotSeconds = *options.Seconds;
+        window.BeforeQuit = beforeQuit;
         Engine::SdlApp app(window);
         Engine::SdlInput input;
         app.SetEventHandler([&](const SDL_Event& event) { input.HandleEvent(event); });
@@ -134,5 +147,6 @@ int main(int argc, char** argv) {
     Engine::AdsSdk::SetCurrent(nullptr);
     // A script that aimed at something it could not reach has not played what it meant to.
     if (code == 0 && script && script->Unreachable()) code = 3;
+    if (code == 0 && dumpFailed) code = 1;
     return code;
 }

@@ -8,8 +8,9 @@ namespace Tarvik {
 /// Random values of enumerations named with ENGINE_ENUM_NAMES.
 class EnumTools {
 public:
-    /// One of the enumeration's declared values, chosen uniformly. It draws from a generator of its own, seeded
-    /// once from the system's entropy, so it leaves the engine's seeded source alone and every value can appear.
+    /// One of the enumeration's declared values, chosen uniformly. It draws from a generator of its own, so it
+    /// leaves the engine's source alone; that generator is seeded from the same --seed (Random::SeedApart), or
+    /// from the system's entropy without one, so every value can appear and a seeded run repeats.
     template <class E> static E GetRandomEnumValue() {
         const Engine::EnumTable& values = EngineEnumNames(static_cast<E*>(nullptr));
         std::uniform_int_distribution<size_t> draw(0, values.size() - 1);

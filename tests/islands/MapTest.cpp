@@ -125,11 +125,19 @@ TEST_F(MapTest, BuildingDataIsLoadedFromItsCategoryFolder) {
 }
 
 TEST_F(MapTest, IslandDataOutsideTheCatalogueIsNone) {
+    auto reportsMapSos = [&] {
+        std::vector<std::string> fields;
+        depot->MissingEditorData(fields);
+        return std::count(fields.begin(), fields.end(), "MapSos") == 1;
+    };
+    EXPECT_FALSE(reportsMapSos());
+    levels->MapAmount = 3;
+    EXPECT_TRUE(reportsMapSos()) << "fewer data assets than islands";
+    levels->MapAmount = 2;
+
     EXPECT_EQ(depot->MapSoAt(2), nullptr);
     EXPECT_EQ(depot->MapSoAt(-1), nullptr);
     depot->MapSos[1] = nullptr;
     EXPECT_EQ(depot->MapSoAt(1), nullptr);
-    std::vector<std::string> missing;
-    depot->MissingEditorData(missing);
-    EXPECT_NE(std::find(missing.begin(), missing.end(), "MapSos"), missing.end());
+    EXPECT_TRUE(reportsMapSos()) << "an empty entry";
 }

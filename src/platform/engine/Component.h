@@ -43,6 +43,9 @@ public:
     virtual const TypeInfo& GetType() const = 0;
     /// Visits every stored field: loading, saving, cloning and the island tool all use this one description.
     virtual void Reflect(FieldVisitor& visitor);
+    /// Visits run-time state that scene dumps show beside the stored fields, for checks from outside the program
+    /// (a speed set in code, a distance travelled). Never loaded, saved or copied; the visitor only reads.
+    virtual void ReflectState(FieldVisitor& /*visitor*/) {}
 
     GameObject* gameObject() const { return _gameObject; }
     Transform* transform() const;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,6 +66,15 @@ public:
     static nlohmann::json SaveObject(const GameObject& root, const LocalIds* ids = nullptr);
     /// Writes several trees as a scene file.
     static nlohmann::json SaveObjects(const std::vector<const GameObject*>& roots, const LocalIds* ids = nullptr);
+
+    /// Adds to one object's dump entry what this layer cannot know (the template a pool copied it from, ...).
+    using DumpExtra = std::function<void(const GameObject& object, nlohmann::json& entry)>;
+    /// Live trees as JSON for checks from outside the program: {"objects": [...]}, one entry per object in
+    /// pre-order, each with "id", "path" (slash path of names), "activeSelf", "activeInHierarchy", world
+    /// "position", "euler" and "scale" (lossy), "localPosition" and "components": [{"type", "id", "enabled",
+    /// "fields", "state"}]. Fields are written as in a scene file, references by the dump's own ids; "state" is
+    /// what ReflectState visits. The same trees give the same text.
+    static nlohmann::json DumpObjects(const std::vector<const GameObject*>& roots, const DumpExtra& extra = {});
 
     /// Parses a data asset and loads its fields; nullptr with error set when refused.
     static std::shared_ptr<ScriptableAsset> LoadDataAsset(const nlohmann::json& document, std::string_view fileName,

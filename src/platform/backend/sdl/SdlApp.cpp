@@ -162,6 +162,7 @@ int SdlApp::Run(Scene& scene) {
 
     {
         ScopedCurrentScene current(scene);
+        if (_options.BeforeQuit) _options.BeforeQuit();
         scene.Quit();
     }
     if (auto* system = scene.FindService<RenderSystem>()) system->SetPresenter({});

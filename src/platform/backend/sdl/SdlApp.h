@@ -22,6 +22,8 @@ struct WindowOptions {
     /// scene gives the same picture.
     int ScreenshotFrames = 3;
     double ScreenshotSeconds = -1;
+    /// Called once after the last frame, before the quit sequence (a scene dump is written here).
+    std::function<void()> BeforeQuit;
 };
 
 /// The windowed run: opens an SDL window with OpenGL, draws the scene's render list every frame, plays sound,
