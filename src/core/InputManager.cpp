@@ -1,6 +1,6 @@
 #include "core/InputManager.h"
 
-#include "platform/engine/Reflection.h"
+#include "platform/scene/Reflection.h"
 #include "view/DragDetector.h"
 
 namespace Tarvik {

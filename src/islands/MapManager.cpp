@@ -5,8 +5,8 @@
 #include "core/EventManager.h"
 #include "islands/LevelIndexManager.h"
 #include "islands/Map.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Reflection.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Reflection.h"
 #include "platform/events/EventBus.h"
 #include "platform/serializer/Resources.h"
 

@@ -1,6 +1,6 @@
 #include "ui/TitleBar.h"
 
-#include "platform/engine/Reflection.h"
+#include "platform/scene/Reflection.h"
 #include "ui/CustomButton.h"
 #include "ui/UIPanel.h"
 

@@ -4,7 +4,7 @@
 #include "islands/Building.h"
 #include "islands/Map.h"
 #include "islands/MapManager.h"
-#include "platform/engine/Reflection.h"
+#include "platform/scene/Reflection.h"
 #include "platform/events/EventBus.h"
 
 namespace Tarvik {

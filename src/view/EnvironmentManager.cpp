@@ -3,7 +3,7 @@
 #include "core/TransformTools.h"
 #include "islands/Map.h"
 #include "islands/MapManager.h"
-#include "platform/engine/Reflection.h"
+#include "platform/scene/Reflection.h"
 
 namespace Tarvik {
 

@@ -1,7 +1,7 @@
 #include "islands/LevelIndexManager.h"
 #include "platform/backend/headless/HeadlessRunner.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Scene.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Scene.h"
 #include "platform/save/SaveStore.h"
 #include "platform/serializer/SceneLoader.h"
 
