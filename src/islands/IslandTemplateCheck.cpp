@@ -183,6 +183,12 @@ std::vector<Engine::LoadError> MapFaults(const Map& map, std::string_view file) 
             (building->Index < 0 || !BranchesComplete(*map.VisualUpgradeRootIE, size_t(building->Index) + 1)))
             faults.Add(root, map, entry, "has an Index with no island-wide branch");
     }
+    // A tap target finds its building on its parent; one without a building there would tap nothing.
+    for (const BuildingTrigger* trigger : root.GetComponentsInChildren<BuildingTrigger>(true)) {
+        const Engine::Transform* parent = trigger->transform()->Parent();
+        if (!parent || !parent->gameObject()->GetComponent<Building>())
+            faults.Add(*trigger->gameObject(), *trigger, "", "has no building on its parent object");
+    }
     CheckIds(root, faults);
     return found;
 }

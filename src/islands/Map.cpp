@@ -45,6 +45,9 @@ bool Map::NewlyCreated() const {
 }
 
 void Map::CreateOnStart() {
+    // A second build would hide the standing sites again, and Create leaves standing sites alone.
+    if (_built) return;
+    _built = true;
     if (CameraClamp) {
         const float halfSize = CameraClamp->Position().z;
         _radius = halfSize * 3.0f;

@@ -43,7 +43,8 @@ public:
 
     /// Builds the island once it is the current one: derived sizes, every site hidden, the first marked
     /// constructed, and every constructed site created in list order. Constructed flags that do not form a
-    /// prefix of the list are repaired first (with one warning): k flags stand as the first k sites.
+    /// prefix of the list are repaired first (with one warning): k flags stand as the first k sites. Runs once
+    /// per island; a second call does nothing.
     void CreateOnStart();
 
     void Reflect(Engine::FieldVisitor& visitor) override;
@@ -55,6 +56,7 @@ private:
 
     float _radius = 150.0f;
     float _cameraClampSize = 50.0f;
+    bool _built = false;
 };
 
 } // namespace Tarvik

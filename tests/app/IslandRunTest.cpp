@@ -150,3 +150,15 @@ TEST_F(IslandRunTest, StandingSitesWithAGapAreMovedToTheFrontOnce) {
     // Two sites pay 200 a second from 2 s to 10 s, never twice. FIXME: 102,800 once the session gift is paid.
     EXPECT_EQ(save.Get("Money"), "1:2800");
 }
+
+TEST_F(IslandRunTest, SavedLevelsOutsideTheRangeAreClampedAndSavedBackClamped) {
+    save = SaveFile(folder / "c.db");
+    const std::vector<Site> sites = Map0Sites();
+    save.Seed(sites[0].Productivity, 1, 999);
+    save.Seed(sites[0].Training, 1, -3);
+    Run(10.5);
+    EXPECT_EQ(save.Get(sites[0].Productivity), "1:50");
+    EXPECT_EQ(save.Get(sites[0].Training), "1:0");
+    // Average 25 pays 2600 a second from 2 s to 10 s. FIXME: 124,400 once the session gift is paid.
+    EXPECT_EQ(save.Get("Money"), "1:24400");
+}

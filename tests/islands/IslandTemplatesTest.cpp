@@ -156,6 +156,7 @@ TEST(IslandTemplatesTest, EveryCommittedTemplateMeetsTheIslandRules) {
     const std::vector<std::string> paths = TemplatePaths();
     ASSERT_FALSE(paths.empty());
     std::set<std::string> ids;
+    std::vector<std::string> usedTypes;
     for (size_t i = 0; i < paths.size(); ++i) {
         SCOPED_TRACE(paths[i]);
         EXPECT_EQ(paths[i], "Maps/Map" + std::to_string(i)) << "one file per index, numbered from 0";
@@ -164,6 +165,9 @@ TEST(IslandTemplatesTest, EveryCommittedTemplateMeetsTheIslandRules) {
         auto* map = loaded.Roots.front()->GetComponent<Tarvik::Map>();
         ASSERT_NE(map, nullptr);
         CheckIsland(*map, static_cast<int>(i), ids);
+        for (const auto& building : map->Buildings)
+            for (const auto& entry : Engine::FieldTypeOf<Tarvik::BuildingType>().Names[0])
+                if (entry.Value == static_cast<std::int64_t>(building->BuildingType)) usedTypes.push_back(entry.Name);
     }
 
     // The scene knows as many islands as there are templates, once it carries its managers.
@@ -178,6 +182,14 @@ TEST(IslandTemplatesTest, EveryCommittedTemplateMeetsTheIslandRules) {
             }
             if (component.value("type", "") == "Tarvik.DepotManager") {
                 EXPECT_EQ(fields.value("MapSos", json::array()).size(), paths.size());
+                // Every building kind the islands use sits in exactly one category.
+                for (const std::string& type : usedTypes) {
+                    int categories = 0;
+                    for (const auto& category : fields.value("BuildingCategoryDict", json::array()))
+                        for (const auto& listed : category.value("value", json::array()))
+                            if (listed == type) ++categories;
+                    EXPECT_EQ(categories, 1) << type;
+                }
             }
         }
         for (const auto& child : object.value("children", json::array()))
@@ -327,6 +339,15 @@ TEST_F(RefusedTemplateTest, ABrokenTemplateNamesTheFileTheObjectAndTheField) {
              components.erase(1);
          },
          "Map0/Sites/Site2/Trigger: Tarvik.BuildingTrigger: has no box collider"},
+        {"a tap target away from its building",
+         [](json& t) {
+             auto& trigger = Object(t, "Map0/Sites/Site2/Trigger");
+             Object(t, "Map0/Sites")["children"].push_back(trigger);
+             Object(t, "Map0/Sites")["children"].back()["name"] = "StrayTrigger";
+             for (auto& component : Object(t, "Map0/Sites/StrayTrigger")["components"])
+                 component.erase("id");
+         },
+         "Map0: Tarvik.Map: Map0/Sites/StrayTrigger: Tarvik.BuildingTrigger: has no building on its parent object"},
         {"no canvas point", [](json& t) { Fields(t, "Map0/Sites/Site4", "Tarvik.EtcPoints")["CanvasPoint"] = nullptr; },
          "Map0/Sites/Site4: Tarvik.EtcPoints.CanvasPoint: is not set"},
     };

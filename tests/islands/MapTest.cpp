@@ -29,30 +29,48 @@ protected:
 } // namespace
 
 TEST_F(MapTest, FreshIslandStandsOnlyItsFirstSite) {
-    Tarvik::Map* map = BuildIsland(0);
-    ASSERT_NE(map, nullptr);
-    const size_t sites = map->Buildings.size();
-    std::vector<bool> expected(sites, false);
-    expected[0] = true;
-    EXPECT_EQ(Standing(*map), expected);
-    EXPECT_EQ(map->UpgradeIndex(), 0);
-    EXPECT_TRUE(map->NewlyCreated());
-    EXPECT_FALSE(map->AllBuildingsConstructed());
+    // Each island's sizes come from its own template: Map0 frames -40 ... 40, Map1 -50 ... 50.
+    const float halfSizes[] = {40.0f, 50.0f};
+    for (int index = 0; index < 2; ++index) {
+        SCOPED_TRACE("Map" + std::to_string(index));
+        if (index > 0) {
+            Fresh();
+            MakeManagers();
+        }
+        Tarvik::Map* map = BuildIsland(index);
+        ASSERT_NE(map, nullptr);
+        const size_t sites = map->Buildings.size();
+        std::vector<bool> expected(sites, false);
+        expected[0] = true;
+        EXPECT_EQ(Standing(*map), expected);
+        EXPECT_EQ(map->UpgradeIndex(), 0);
+        EXPECT_TRUE(map->NewlyCreated());
+        EXPECT_FALSE(map->AllBuildingsConstructed());
 
-    const float halfSize = map->CameraClamp->Position().z;
-    EXPECT_EQ(map->CameraClampSize(), halfSize);
-    EXPECT_EQ(map->Radius(), 3.0f * halfSize);
-    EXPECT_EQ(halfSize, 40.0f) << "Map0 frames the camera square -40 ... 40";
-    EXPECT_EQ(map->GetMapSo(), depot->MapSos[0].get());
+        const float halfSize = map->CameraClamp->Position().z;
+        EXPECT_EQ(halfSize, halfSizes[index]);
+        EXPECT_EQ(map->CameraClampSize(), halfSize);
+        EXPECT_EQ(map->Radius(), 3.0f * halfSize);
 
-    // Hiding the sites saved each one's state as it went; the first one stands but saves only later.
-    for (size_t i = 1; i < sites; ++i) {
-        EXPECT_EQ(store->LoadInt(SiteId(int(i)) + "_prevIndex", 99), -2);
-        EXPECT_TRUE(store->HasKey(SiteId(int(i)) + "Constructed"));
-        EXPECT_FALSE(store->LoadBool(SiteId(int(i)) + "Constructed", true));
+        // Hiding the sites saved each one's state as it went; the first one stands and saves at the checkpoint.
+        for (size_t i = 1; i < sites; ++i) {
+            const std::string id = SiteId(int(i), index);
+            EXPECT_EQ(store->LoadInt(id + "_prevIndex", 99), -2);
+            EXPECT_TRUE(store->HasKey(id + "Constructed"));
+            EXPECT_FALSE(store->LoadBool(id + "Constructed", true));
+        }
+        Tarvik::Checkpoint::Current().Run();
+        EXPECT_TRUE(store->LoadBool(SiteId(0, index) + "Constructed", false));
     }
-    Tarvik::Checkpoint::Current().Run();
-    EXPECT_TRUE(store->LoadBool(SiteId(0) + "Constructed", false));
+}
+
+TEST_F(MapTest, IslandDataFollowsTheCurrentIndex) {
+    Tarvik::Map* map = BuildIsland(0);
+    EXPECT_EQ(map->GetMapSo(), depot->MapSos[0].get());
+    levels->IncreaseCurrentIndex();
+    EXPECT_EQ(map->GetMapSo(), depot->MapSos[1].get());
+    depot->MapSos.pop_back();
+    EXPECT_EQ(map->GetMapSo(), nullptr) << "no data asset for the index: none, not a crash";
 }
 
 TEST_F(MapTest, RebuildsExactlyTheSitesThatStoodAndPaysEachOnce) {
@@ -61,6 +79,8 @@ TEST_F(MapTest, RebuildsExactlyTheSitesThatStoodAndPaysEachOnce) {
     EXPECT_EQ(Standing(*map), (std::vector<bool>{true, true, true, false, false}));
     EXPECT_EQ(map->UpgradeIndex(), 2);
     EXPECT_FALSE(map->NewlyCreated());
+    map->CreateOnStart();
+    EXPECT_EQ(Standing(*map), (std::vector<bool>{true, true, true, false, false})) << "built once";
     const int before = Money();
     Runner().StepSeconds(1.01);
     EXPECT_EQ(Money(), before + 3 * 100);

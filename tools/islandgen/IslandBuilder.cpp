@@ -78,11 +78,11 @@ Tarvik::VisualUpgradeRootIE* AddBranches(Engine::Scene& scene, GameObject* holde
     return root;
 }
 
-Tarvik::Building* BuildSite(Engine::Scene& scene, GameObject* sites, const IslandSpec::Island& island, int index) {
-    const IslandSpec::Site& spec = island.Sites[static_cast<size_t>(index)];
+Tarvik::Building* BuildSite(Engine::Scene& scene, GameObject* sites, const IslandPlan::Island& island, int index) {
+    const IslandPlan::Site& plan = island.Sites[static_cast<size_t>(index)];
     const std::string name = "Site" + std::to_string(index);
     const std::string idPath = island.Name + "/" + name;
-    GameObject* site = Child(scene, sites, name, {spec.X, 0.0f, spec.Z});
+    GameObject* site = Child(scene, sites, name, {plan.X, 0.0f, plan.Z});
 
     auto* building = site->AddComponent<Tarvik::Building>();
     auto* productivity = site->AddComponent<Tarvik::BuildingUpgradeSaver>();
@@ -91,39 +91,39 @@ Tarvik::Building* BuildSite(Engine::Scene& scene, GameObject* sites, const Islan
     building->Id = NameGuid::FromName(idPath);
     productivity->Id = NameGuid::FromName(idPath + "/Productivity");
     training->Id = NameGuid::FromName(idPath + "/Training");
-    building->BuildingType = spec.Type;
+    building->BuildingType = plan.Type;
     building->Index = index;
 
     // The house mesh is about 1 wide, 1.4 high and 0.8 deep; the model fills the site's box.
     GameObject* model = Child(scene, site, "Model");
-    model->transform()->SetLocalScale({spec.Width, spec.Height / 1.4f, spec.Depth / 0.8f});
+    model->transform()->SetLocalScale({plan.Width, plan.Height / 1.4f, plan.Depth / 0.8f});
     AddMesh(model, "Meshes/House", "Materials/White");
 
     GameObject* triggerObject = Child(scene, site, "Trigger");
     triggerObject->SetLayer(TapLayer);
     auto* trigger = triggerObject->AddComponent<Tarvik::BuildingTrigger>();
     auto* collider = triggerObject->AddComponent<Engine::BoxCollider>();
-    collider->Center = {0.0f, spec.Height / 2.0f, 0.0f};
-    collider->Size = {spec.Width, spec.Height, spec.Depth};
+    collider->Center = {0.0f, plan.Height / 2.0f, 0.0f};
+    collider->Size = {plan.Width, plan.Height, plan.Depth};
 
-    GameObject* canvasPoint = Child(scene, site, "CanvasPoint", {0.0f, spec.Height + 1.5f, 0.0f});
-    GameObject* entrance = Child(scene, site, "EntrancePoint", {0.0f, 0.0f, -(spec.Depth / 2.0f + 1.0f)});
+    GameObject* canvasPoint = Child(scene, site, "CanvasPoint", {0.0f, plan.Height + 1.5f, 0.0f});
+    GameObject* entrance = Child(scene, site, "EntrancePoint", {0.0f, 0.0f, -(plan.Depth / 2.0f + 1.0f)});
     points->CanvasPoint = canvasPoint->transform();
     points->EntrancePoint = entrance->transform();
 
     std::vector<std::vector<VisualUpgradeType>> branches;
     for (int k = 0; k < 5; ++k)
-        branches.push_back(IslandSpec::BuildingBranch(spec, k));
+        branches.push_back(IslandPlan::BuildingBranch(plan, k));
     auto* branchRoot = AddBranches(scene, Child(scene, site, "VisualUpgradeRoot"), branches);
 
     GameObject* pointHolder = Child(scene, site, "UpgradePoints");
     auto* pointSet = pointHolder->AddComponent<Tarvik::VisualUpgradePointIE>();
     std::vector<Ref<Tarvik::UpgradePoint>> pointList;
-    const int count = IslandSpec::UpgradePointCount(spec);
+    const int count = IslandPlan::UpgradePointCount(plan);
     for (int i = 0; i < count; ++i) {
         // Tables stand beside the building, alternating sides, front ones first.
-        const float side = (i % 2 == 0 ? -1.0f : 1.0f) * (spec.Width / 2.0f + 1.5f);
-        const float depth = -spec.Depth / 2.0f + static_cast<float>(i / 2) * 2.0f;
+        const float side = (i % 2 == 0 ? -1.0f : 1.0f) * (plan.Width / 2.0f + 1.5f);
+        const float depth = -plan.Depth / 2.0f + static_cast<float>(i / 2) * 2.0f;
         auto* point = Child(scene, pointHolder, "UpgradePoint" + std::to_string(i), {side, 0.0f, depth})
                           ->AddComponent<Tarvik::UpgradePoint>();
         point->Id = NameGuid::FromName(idPath + "/UpgradePoint" + std::to_string(i));
@@ -166,7 +166,7 @@ float Distance(Vector3 a, Vector3 b) {
     return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
-Tarvik::PathIE* BuildPaths(Engine::Scene& scene, GameObject* root, const IslandSpec::Island& island,
+Tarvik::PathIE* BuildPaths(Engine::Scene& scene, GameObject* root, const IslandPlan::Island& island,
                            const std::vector<Tarvik::Building*>& buildings) {
     const float h = island.HalfSize;
     GameObject* paths = Child(scene, root, "Paths");
@@ -183,13 +183,13 @@ Tarvik::PathIE* BuildPaths(Engine::Scene& scene, GameObject* root, const IslandS
                                 {"Boat", Tarvik::WaypointType::Boat, 1.5f * h, -0.5f},
                                 {"Fish", Tarvik::WaypointType::Fish, 1.6f * h, -3.0f},
                                 {"Airlines", Tarvik::WaypointType::Airlines, h, 40.0f}};
-    for (const Network& spec : networks) {
-        GameObject* object = Child(scene, paths, spec.Name);
+    for (const Network& network : networks) {
+        GameObject* object = Child(scene, paths, network.Name);
         auto* system = object->AddComponent<WaypointSystem>();
-        system->WaypointType = spec.Type;
-        std::vector<Waypoint*> ring = Ring(scene, object, spec.Radius, spec.Height);
+        system->WaypointType = network.Type;
+        std::vector<Waypoint*> ring = Ring(scene, object, network.Radius, network.Height);
         std::vector<Waypoint*> all = ring;
-        if (spec.Type == Tarvik::WaypointType::Walking)
+        if (network.Type == Tarvik::WaypointType::Walking)
             for (size_t i = 0; i < buildings.size(); ++i) {
                 // A spur at every entrance, linked to the nearest ring point, so customers reach the door.
                 const Vector3 door = buildings[i]->EtcPoints->EntrancePoint->Position();
@@ -209,13 +209,13 @@ Tarvik::PathIE* BuildPaths(Engine::Scene& scene, GameObject* root, const IslandS
     return pathIE;
 }
 
-void BuildCityVisuals(Engine::Scene& scene, GameObject* root, const IslandSpec::Island& island) {
+void BuildCityVisuals(Engine::Scene& scene, GameObject* root, const IslandPlan::Island& island) {
     GameObject* holder = Child(scene, root, "CityVisuals");
     auto* visuals = holder->AddComponent<Tarvik::CityVisuals>();
     visuals->Id = NameGuid::FromName(island.Name + "/CityVisuals");
     constexpr int PerSite = 5;
     for (size_t s = 0; s < island.Sites.size(); ++s) {
-        const IslandSpec::Site& site = island.Sites[s];
+        const IslandPlan::Site& site = island.Sites[s];
         for (int i = 0; i < PerSite; ++i) {
             // Five pieces around each site, on a small arc behind it: trees first, then a small house.
             const float angle = Pi * (0.6f + 0.2f * static_cast<float>(i));
@@ -231,7 +231,7 @@ void BuildCityVisuals(Engine::Scene& scene, GameObject* root, const IslandSpec::
         "Upgrade = " + std::to_string(island.Sites.size() * PerSite) + ", Mesh = " + std::to_string(meshes);
 }
 
-void BuildScenery(Engine::Scene& scene, GameObject* root, const IslandSpec::Island& island) {
+void BuildScenery(Engine::Scene& scene, GameObject* root, const IslandPlan::Island& island) {
     const float h = island.HalfSize;
     GameObject* scenery = Child(scene, root, "Scenery");
     GameObject* ground = Child(scene, scenery, "Ground", {0.0f, -0.25f, 0.0f});
@@ -255,7 +255,7 @@ void BuildScenery(Engine::Scene& scene, GameObject* root, const IslandSpec::Isla
 
 } // namespace
 
-GameObject* BuildIsland(const IslandSpec::Island& island, Engine::Scene& scene) {
+GameObject* BuildIsland(const IslandPlan::Island& island, Engine::Scene& scene) {
     GameObject* root = Child(scene, nullptr, island.Name);
     auto* map = root->AddComponent<Tarvik::Map>();
     root->AddComponent<Tarvik::Island>();

@@ -1,5 +1,5 @@
 #pragma once
-#include "IslandSpec.h"
+#include "IslandPlan.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
@@ -7,7 +7,7 @@
 namespace IslandBuilder {
 
 /// The template of one island: root, camera clamp, sites, island branches, paths, city scenery and fixed scenery.
-Engine::GameObject* BuildIsland(const IslandSpec::Island& island, Engine::Scene& scene);
+Engine::GameObject* BuildIsland(const IslandPlan::Island& island, Engine::Scene& scene);
 
 /// The canvas shown above each standing building.
 Engine::GameObject* BuildBuildingCanvas(Engine::Scene& scene);

@@ -2,7 +2,7 @@
 // material and the building canvas template from the declarative description, and writes them into the
 // resource folder, or with --check fails when the committed files differ.
 #include "IslandBuilder.h"
-#include "IslandSpec.h"
+#include "IslandPlan.h"
 #include "core/IdBase.h"
 #include "islands/IslandTemplateCheck.h"
 #include "islands/MapSO.h"
@@ -37,7 +37,7 @@ std::string ReadText(const fs::path& file) {
     return text.str();
 }
 
-json IconFile(const IslandSpec::Island& island) {
+json IconFile(const IslandPlan::Island& island) {
     auto colour = [](const Engine::Color& c) { return json::array({c.r, c.g, c.b, c.a}); };
     return {{"shape", "roundedRect"},
             {"width", 128},
@@ -53,9 +53,9 @@ json IconFile(const IslandSpec::Island& island) {
 bool Produce(std::map<std::string, std::string>& files, std::vector<std::string>& faults) {
     Engine::Scene scene("Generator");
     std::set<std::string> ids;
-    const auto& islands = IslandSpec::Islands();
+    const auto& islands = IslandPlan::Islands();
     for (size_t i = 0; i < islands.size(); ++i) {
-        const IslandSpec::Island& island = islands[i];
+        const IslandPlan::Island& island = islands[i];
         const std::string mapFile = "Maps/Map" + std::to_string(i) + ".json";
         if (island.Name != "Map" + std::to_string(i))
             faults.push_back(mapFile + ": the island is named " + island.Name);
@@ -162,7 +162,7 @@ int Run(const Options& options) {
             }
         }
         CheckStale(options.Resources, files, faults);
-        CheckScene(options.Resources, IslandSpec::Islands().size(), faults);
+        CheckScene(options.Resources, IslandPlan::Islands().size(), faults);
     }
     for (const auto& fault : faults)
         std::fprintf(stderr, "tarvik_islandgen: %s\n", fault.c_str());

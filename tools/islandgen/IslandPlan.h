@@ -8,7 +8,7 @@
 #include <vector>
 
 /// The declarative description of the islands the generator writes.
-namespace IslandSpec {
+namespace IslandPlan {
 
 /// One building site.
 struct Site {
@@ -44,4 +44,4 @@ int UpgradePointCount(const Site& site);
 /// The unit entries of a site's branch of upgrade index k (0 to 4).
 std::vector<Tarvik::VisualUpgradeType> BuildingBranch(const Site& site, int k);
 
-} // namespace IslandSpec
+} // namespace IslandPlan

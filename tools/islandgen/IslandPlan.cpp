@@ -1,6 +1,6 @@
-#include "IslandSpec.h"
+#include "IslandPlan.h"
 
-namespace IslandSpec {
+namespace IslandPlan {
 namespace {
 using Tarvik::BuildingCategoryType;
 using Tarvik::BuildingType;
@@ -58,4 +58,4 @@ std::vector<Tarvik::VisualUpgradeType> BuildingBranch(const Site& site, int k) {
     return branch;
 }
 
-} // namespace IslandSpec
+} // namespace IslandPlan
