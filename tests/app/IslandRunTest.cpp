@@ -147,8 +147,8 @@ TEST_F(IslandRunTest, StandingSitesWithAGapAreMovedToTheFrontOnce) {
     EXPECT_EQ(save.Get(sites[0].Id + "Constructed"), "2:1");
     EXPECT_EQ(save.Get(sites[1].Id + "Constructed"), "2:1");
     EXPECT_EQ(save.Get(sites[2].Id + "Constructed"), "2:0");
-    // Two sites pay 200 a second from 2 s to 10 s, never twice. FIXME: 102,800 once the session gift is paid.
-    EXPECT_EQ(save.Get("Money"), "1:2800");
+    // Two sites pay 200 a second from 2 s to 10 s, never twice, on top of the session gift of one hour.
+    EXPECT_EQ(save.Get("Money"), "1:102800");
 }
 
 TEST_F(IslandRunTest, SavedLevelsOutsideTheRangeAreClampedAndSavedBackClamped) {
@@ -159,6 +159,6 @@ TEST_F(IslandRunTest, SavedLevelsOutsideTheRangeAreClampedAndSavedBackClamped) {
     Run(10.5);
     EXPECT_EQ(save.Get(sites[0].Productivity), "1:50");
     EXPECT_EQ(save.Get(sites[0].Training), "1:0");
-    // Average 25 pays 2600 a second from 2 s to 10 s. FIXME: 124,400 once the session gift is paid.
-    EXPECT_EQ(save.Get("Money"), "1:24400");
+    // Average 25 pays 2600 a second from 2 s to 10 s, on top of the session gift of one hour.
+    EXPECT_EQ(save.Get("Money"), "1:124400");
 }

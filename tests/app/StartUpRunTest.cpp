@@ -210,13 +210,13 @@ TEST_F(StartUpRunTest, PicturesShowThePlateTheIslandAndTheOffer) {
     const auto sand = plate.At(270, 480), grass = island.At(100, 700);
     EXPECT_GT(sand[0], sand[2] + 60) << "sand is warm";
     EXPECT_GT(grass[1], grass[0] + 40) << "grass is green";
-    // The money panel's dark bar at the top once the play screen shows, and the offer's grey button at the
-    // bottom only where a next island exists.
+    // The money panel's dark bar at the top (right of its figure) once the play screen shows, and the offer's grey
+    // button at the bottom only where a next island exists.
     for (const Picture* picture : {&island, &last}) {
-        const auto bar = picture->At(330, 60);
+        const auto bar = picture->At(368, 60);
         EXPECT_LT(bar[0] + bar[1] + bar[2], 300);
     }
-    const auto platesTop = plate.At(330, 60);
+    const auto platesTop = plate.At(368, 60);
     EXPECT_GT(platesTop[0] + platesTop[1] + platesTop[2], 300) << "no panel before the first island";
     const auto offer = island.At(270, 892), none = last.At(270, 892);
     EXPECT_LT(std::abs(offer[0] - offer[1]) + std::abs(offer[1] - offer[2]), 20) << "the grey offer button";
