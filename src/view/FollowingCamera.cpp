@@ -1,0 +1,25 @@
+#include "view/FollowingCamera.h"
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+
+namespace Tarvik {
+
+void FollowingCamera::Initialize(Engine::Transform* followed, Engine::Vector3 followOffset) {
+    target = followed;
+    offset = followOffset;
+}
+
+void FollowingCamera::Update() {
+    Engine::Transform* followed = target.Get();
+    Engine::Camera* camera = Engine::Camera::Main();
+    if (!followed || !camera) return;
+    Engine::Transform* own = camera->transform();
+    const Engine::Vector3 current = own->Position();
+    const Engine::Vector3 goal = followed->Position() + offset;
+    own->SetPosition(current + (goal - current) * 0.2f);
+}
+
+} // namespace Tarvik
+
+ENGINE_REGISTER(Tarvik::FollowingCamera)

@@ -1,0 +1,26 @@
+#include "view/Turntable.h"
+
+#include "platform/engine/Input.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+
+#include <limits>
+
+namespace Tarvik {
+
+void Turntable::Update() {
+    if (!turnable) return;
+    Engine::Transform* own = transform();
+    const float y = own->LocalEulerAngles().y;
+    mouseX = Engine::Input::GetAxis("Mouse X");
+    smoothCalc = Engine::Mathf::SmoothDamp(smoothCalc, 0, smoothRef, 1, std::numeric_limits<float>::infinity(),
+                                           Engine::Time::DeltaTime());
+    if (Engine::Input::GetButton("Fire1")) smoothCalc = 0;
+    if (Engine::Input::GetButtonUp("Fire1")) smoothCalc = mouseX;
+    own->SetLocalEulerAngles({0, y - (mouseX + smoothCalc), 0});
+}
+
+} // namespace Tarvik
+
+ENGINE_REGISTER(Tarvik::Turntable)
