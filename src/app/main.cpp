@@ -8,6 +8,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/ScriptedInput.h"
+#include "platform/engine/Time.h"
 #include "platform/save/SaveCommitHook.h"
 #include "platform/save/SaveStore.h"
 #include "platform/save/SqliteSaveStore.h"
@@ -87,6 +88,9 @@ int main(int argc, char** argv) {
     Engine::InstallSdlGlyphSource();
 #endif
     const bool windowed = !options.Headless || !options.Screenshot.empty();
+    // Runs that step exact frames (headless, screenshots) count wall-clock waits in those frames too, or a run
+    // would outpace every such wait.
+    if (options.Headless || !options.Screenshot.empty()) Engine::Time::UseFrameClock(true);
     // Advertisements load on the SDK's own thread in a window; a headless run completes them at once.
     Engine::SimulatedAdsOptions ads;
     ads.Immediate = !windowed;

@@ -14,6 +14,7 @@ void MainLoop::Frame(double deltaSeconds) {
     ScopedCurrentScene current(_scene);
 
     ++Time::_frameCount;
+    Time::_frameRealTime += deltaSeconds;
     Time::_deltaTime = static_cast<float>(deltaSeconds);
     Time::_smoothDeltaTime =
         Time::_frameCount == 1 ? Time::_deltaTime : Time::_smoothDeltaTime * 0.8f + Time::_deltaTime * 0.2f;

@@ -15,8 +15,15 @@ public:
     static double FixedDeltaTimeExact() { return _fixedDeltaTime; }
     /// Game time at the start of the current fixed step.
     static float FixedTime() { return static_cast<float>(_fixedTime); }
-    /// Wall-clock seconds since the run began, whatever the frames did.
+    /// Wall-clock seconds since the run began, whatever the frames did; with the frame clock on, the sum of the
+    /// frames' lengths instead.
     static double RealTime();
+    /// Makes the wall clock the sum of the frames' lengths, from 0, so a run without a window (whose frames take
+    /// far less than their length) sees wall-clock waits end when its frames say so. Off gives the system clock.
+    static void UseFrameClock(bool on) {
+        _frameClock = on;
+        _frameRealTime = 0;
+    }
     static int FrameCount() { return _frameCount; }
     static bool InFixedStep() { return _inFixedStep; }
 
@@ -32,6 +39,8 @@ private:
     static inline double _fixedTime = 0;
     static inline int _frameCount = 0;
     static inline bool _inFixedStep = false;
+    static inline bool _frameClock = false;
+    static inline double _frameRealTime = 0;
 };
 
 } // namespace Engine
