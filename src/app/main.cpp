@@ -90,6 +90,12 @@ int main(int argc, char** argv) {
     // Runs that step exact frames (headless, screenshots) count wall-clock waits in those frames too, or a run
     // would outpace every such wait.
     if (options.Headless || !options.Screenshot.empty()) Engine::Time::UseFrameClock(true);
+    // An unattended run names the link it would open instead of starting a browser.
+    if (!windowed)
+        Engine::Application::SetUrlOpener([](const std::string& link) {
+            Engine::Log::Info("Opening link " + link);
+            return true;
+        });
     // Advertisements load on the SDK's own thread in a window; a headless run completes them at once.
     Engine::SimulatedAdsOptions ads;
     ads.Immediate = !windowed;

@@ -6,6 +6,10 @@ namespace Tarvik {
 /// A panel with a short message. Main thread only.
 class MessagePanel : public UIPanel {
     ENGINE_COMPONENT(MessagePanel, "Tarvik.MessagePanel")
+public:
+    /// Shows the panel; nothing in the game calls it.
+    void ShowPanel() { Show(); }
+    void Hide() override { UIPanel::Hide(); }
 };
 
 } // namespace Tarvik

@@ -30,10 +30,10 @@ public:
     static bool QuitRequested() { return _quitRequested; }
     static void ClearQuitRequest() { _quitRequested = false; }
 
-    /// Opens a link with the desktop's opener, without a shell. Only http, https and market links are opened.
-    /// Returns false, with an error line, when the link is refused or cannot be opened.
+    /// Opens a link with the desktop's opener, without a shell and without waiting for it. Only http, https and
+    /// market links are opened. Returns false, with an error line, when the link is refused or no opener starts.
     static bool OpenURL(std::string_view url);
-    /// Replaces how links are opened (tests record them instead).
+    /// Replaces how links are opened (tests record them, runs without a window log them).
     static void SetUrlOpener(std::function<bool(const std::string&)> opener) { _opener = std::move(opener); }
 
 private:
