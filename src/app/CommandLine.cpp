@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
+
 namespace App {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -19,6 +21,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         ->check(CLI::IsMember({"android", "iphone", "desktop"}));
     app.add_option("--screenshot", options.Screenshot, "Write the first frames' picture to this PNG file and exit");
     app.add_option("--input-script", options.InputScript, "Replay a scripted input timeline");
+    app.add_option("--scene", options.Scene, "The scene to start in, under Scenes/ (default Boot)");
+    app.add_option("--scene-load-seconds", options.SceneLoadSeconds,
+                   "Headless and screenshot runs: the least game time a scene load takes")
+        ->check(CLI::NonNegativeNumber);
 
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
     ParseResult result;
@@ -30,6 +36,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     } catch (const CLI::ParseError& error) {
         result.ExitCode = 2;
         result.Message = std::string("tarvik: ") + error.what();
+        return result;
+    }
+    if (!std::isfinite(options.SceneLoadSeconds)) {
+        result.ExitCode = 2;
+        result.Message = "tarvik: --scene-load-seconds: not a finite number of seconds";
         return result;
     }
     if (*seedOption) options.Seed = seed;

@@ -13,7 +13,7 @@
 #include "platform/save/SaveStore.h"
 #include "platform/save/SqliteSaveStore.h"
 #include "platform/serializer/Resources.h"
-#include "platform/serializer/SceneLoader.h"
+#include "platform/serializer/SceneManager.h"
 
 #include "platform/ads/AdsSdk.h"
 #include "platform/ads/SimulatedAdsSdk.h"
@@ -101,7 +101,10 @@ int main(int argc, char** argv) {
     ads.Immediate = !windowed;
     Engine::AdsSdk::SetCurrent(std::make_shared<Engine::SimulatedAdsSdk>(ads));
 
-    Engine::Scene scene("Game");
+    // Exact-frame runs switch scenes at a fixed game time, so they replay alike however fast the disk is.
+    if (!windowed || !options.Screenshot.empty()) Engine::SceneManager::SetExactTiming(options.SceneLoadSeconds);
+
+    Engine::Scene scene(options.Scene);
     Engine::ScopedCurrentScene current(scene);
     Engine::MainThread::Attach(scene);
     Engine::AttachSaveCommitHook(scene);
@@ -112,8 +115,8 @@ int main(int argc, char** argv) {
         Engine::Input::AddSource(std::make_shared<Engine::ScriptedInput>(std::move(*script)));
     }
 
-    Engine::SceneLoadResult loaded = Engine::SceneLoader::Load("Scenes/Game", scene);
-    if (!loaded.Ok()) return Fail("cannot load the game scene: " + loaded.Message());
+    Engine::SceneLoadResult loaded = Engine::SceneManager::LoadScene(options.Scene, scene);
+    if (!loaded.Ok()) return Fail("cannot load the scene " + options.Scene + ": " + loaded.Message());
 
     int code = 0;
     if (!windowed) {
