@@ -1,6 +1,5 @@
 #include "view/WASDCameraController.h"
 
-#include "core/TransformTools.h"
 #include "platform/engine/Input.h"
 
 namespace Tarvik {
@@ -38,22 +37,24 @@ void WASDCameraController::HandleInput() {
     follow->HorizontalAxis.Value = rotHorizontal;
     follow->VerticalAxis.Value = rotClampVertical;
 
-    target->SetEulerAngles({0, rotHorizontal, 0});
-    Engine::Vector3 direction =
-        target->Forward() * Engine::Input::GetAxis("MoveZ") + target->Right() * Engine::Input::GetAxis("MoveX");
+    // The new directions come from the rotation just set, not read back through the hierarchy.
+    const Engine::Quaternion rotation = Engine::Quaternion::Euler(0, rotHorizontal, 0);
+    target->SetRotation(rotation);
+    Engine::Vector3 direction = rotation * Engine::Vector3::Forward() * Engine::Input::GetAxis("MoveZ") +
+                                rotation * Engine::Vector3::Right() * Engine::Input::GetAxis("MoveX");
     const float length = direction.Magnitude();
     direction = length > 0.00001f ? direction / length : Engine::Vector3::Zero();
-    target->SetPosition(target->Position() + direction * moveSpeed);
-    SetClamp();
+    target->SetPosition(SetClamp(target->Position() + direction * moveSpeed));
 
     currentZoom = ClampTo(currentZoom + Engine::Input::GetAxis("Zoom") * zoomSpeed, zoomRange);
     follow->Radius = currentZoom;
 }
 
-void WASDCameraController::SetClamp() {
-    Engine::Transform* target = Target.Get();
-    TransformTools::PosX(target, ClampTo(target->Position().x, moveRange));
-    TransformTools::PosZ(target, ClampTo(target->Position().z, moveRange));
+Engine::Vector3 WASDCameraController::SetClamp(Engine::Vector3 position) const {
+    // x first, then z, with the same bounds; y stays.
+    position.x = ClampTo(position.x, moveRange);
+    position.z = ClampTo(position.z, moveRange);
+    return position;
 }
 
 void WASDCameraController::Reflect(Engine::FieldVisitor& visitor) {

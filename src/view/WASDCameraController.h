@@ -30,7 +30,8 @@ protected:
 
 private:
     void HandleInput();
-    void SetClamp();
+    /// The position with its x and z held to moveRange.
+    Engine::Vector3 SetClamp(Engine::Vector3 position) const;
 
     float moveSpeed = 1;
     float zoomSpeed = 0.2f;

@@ -1,0 +1,107 @@
+#include "platform/backend/headless/HeadlessRunner.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Scene.h"
+#include "platform/vcam/OrbitalFollow.h"
+#include "ui/ArabicFixer.h"
+#include "view/CameraMouseInput.h"
+#include "view/FollowingCamera.h"
+#include "view/OrbitCamera.h"
+#include "view/Turntable.h"
+#include "view/WASDCameraController.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+// Counts every allocation of the program, so a benchmark can report what its frames allocate.
+namespace {
+std::atomic<long long> allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size ? size : 1)) return memory;
+    throw std::bad_alloc();
+}
+// The compiler cannot see that these pair with the malloc above.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+#pragma GCC diagnostic pop
+
+namespace {
+
+// Idle is a component whose frame does nothing (without the A key), for the engine's share of a walk.
+enum Kinds : int { Orbit = 1, Mouse = 2, Joystick = 4, Follower = 8, Turner = 16, All = 31, Idle = 32 };
+
+// 1,000 each of the chosen kinds: the orbit camera (with its focus point), its mouse input, the switched-on
+// joystick camera, the follower and the turntable, stepped one frame of 0.02 s (one fixed step) at a time.
+// Reports the allocations per frame of the whole frame, engine included.
+void CameraComponents1000(benchmark::State& state) {
+    const auto kinds = static_cast<int>(state.range(0));
+    Engine::Scene scene;
+    Engine::ScopedCurrentScene current(scene);
+    auto* mainCamera = scene.CreateWithComponent<Engine::Camera>("Main Camera");
+    mainCamera->gameObject()->SetTag("MainCamera");
+    Engine::Transform* followed = scene.CreateGameObject("Followed")->transform();
+    for (int i = 0; i < 1000; ++i) {
+        if (kinds & Orbit) {
+            auto* focus = scene.CreateWithComponent<FocusPoint>("Focus");
+            auto* orbit = scene.CreateWithComponent<OrbitCamera>("Orbit");
+            orbit->SetTarget(focus);
+            orbit->Move(static_cast<float>(i % 90), 10);
+        }
+        if (kinds & Mouse) scene.CreateWithComponent<CameraMouseInput>("Mouse");
+        if (kinds & Joystick) {
+            auto* follow = scene.CreateWithComponent<Engine::OrbitalFollow>("Rig");
+            auto* joystick = scene.CreateWithComponent<Tarvik::WASDCameraController>("Joystick");
+            joystick->Target = scene.CreateGameObject("Target")->transform();
+            joystick->MirvexOrbitalFollow = follow;
+            joystick->SetEnabling(true);
+        }
+        if (kinds & Follower)
+            scene.CreateWithComponent<Tarvik::FollowingCamera>("Follower")->Initialize(followed, {0, 5, 0});
+        if (kinds & Turner) scene.CreateWithComponent<Tarvik::Turntable>("Turntable");
+        if (kinds & Idle) scene.CreateWithComponent<Tarvik::ArabicFixer>("Idle");
+    }
+    Engine::HeadlessRunner runner(scene, 0.02);
+    runner.StepFrames(3); // first frames: starts and first-use caches
+    long long before = allocations.load();
+    for (auto _ : state)
+        runner.StepFrames(1);
+    state.counters["allocs/frame"] =
+        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(CameraComponents1000)
+    ->ArgName("kinds")
+    ->Arg(All)
+    ->Arg(Orbit)
+    ->Arg(Mouse)
+    ->Arg(Joystick)
+    ->Arg(Follower)
+    ->Arg(Turner)
+    ->Arg(Idle)
+    ->Unit(benchmark::kMicrosecond);
+
+// The same frame with none of these components, for the engine's own share.
+void EmptyFrame(benchmark::State& state) {
+    Engine::Scene scene;
+    Engine::ScopedCurrentScene current(scene);
+    Engine::HeadlessRunner runner(scene, 0.02);
+    runner.StepFrames(3);
+    long long before = allocations.load();
+    for (auto _ : state)
+        runner.StepFrames(1);
+    state.counters["allocs/frame"] =
+        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(EmptyFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace
