@@ -6,6 +6,7 @@
 #include "platform/engine/Reflection.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/ScriptedInput.h"
+#include "platform/serializer/SceneManager.h"
 #include "support/ExpectNear.h"
 #include "view/CameraMouseInput.h"
 
@@ -170,6 +171,38 @@ TEST_F(OrbitCameraTest, WithoutItsCameraTheMouseOnlyTracksThePointer) {
     script->MouseMove(3, {320, 480});
     runner.StepFrames(1);
     EXPECT_NEAR(camera->Yaw(), 10 * 0.375f, 1e-3f) << "measured from the refreshed previous position";
+}
+
+TEST(OrbitCameraScene, TheDevSceneTurnsByDragsWithinTheLimitsAtItsExactDistance) {
+    struct Case {
+        const char* Script;
+        Vector3 Expected;
+    };
+    const Case cases[] = {
+        {"5 mouse move 270 480\n10 drag 270 480 370 480 10\n", {-3.044f, 0, -3.967f}},
+        {"5 mouse move 270 480\n10 drag 270 480 370 480 10\n40 drag 370 480 470 480 10\n", {-3.536f, 0, -3.536f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Script);
+        Input::Reset();
+        Camera::SetScreenSize(540, 960);
+        Scene scene;
+        ScopedCurrentScene current(scene);
+        scene.Service<InputSystem>();
+        ASSERT_TRUE(SceneManager::LoadScene("Dev/OrbitCamera", scene).Ok());
+        auto script = ScriptedInput::Parse(c.Script);
+        ASSERT_TRUE(script);
+        Input::AddSource(std::make_shared<ScriptedInput>(std::move(*script)));
+        HeadlessRunner runner(scene);
+        Transform* camera = scene.FindObjectOfType<OrbitCamera>()->transform();
+        const Vector3 focus = scene.FindObjectOfType<FocusPoint>()->transform()->Position();
+        for (int frame = 0; frame < 360; ++frame) {
+            runner.StepFrames(1);
+            ASSERT_NEAR(Vector3::Distance(camera->Position(), focus), 5.0f, 1e-4f) << "frame " << frame;
+        }
+        ExpectNear(camera->Position(), c.Expected, 1e-3f);
+    }
+    Input::Reset();
 }
 
 } // namespace
