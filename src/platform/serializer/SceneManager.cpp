@@ -119,7 +119,6 @@ SceneLoadResult SceneManager::LoadScene(std::string_view name, Scene& scene) {
     if (!path) {
         SceneLoadResult result;
         result.Error = LoadError{"Scenes/" + std::string(name) + ".json", "", "", "", error};
-        Log::Error("Scene \"" + std::string(name) + "\" cannot be loaded: " + error);
         return result;
     }
     SceneLoadResult result = SceneLoader::Load(*path, scene);

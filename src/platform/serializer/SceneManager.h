@@ -20,7 +20,8 @@ class SceneManager {
 public:
     /// "Scenes/<name>" for a name of an existing scene file; nullopt with why not (empty, absolute, "..", none).
     static std::optional<std::string> ScenePath(std::string_view name, std::string& error);
-    /// Loads a scene synchronously into scene and names scene after it (start-up). Nothing is built on refusal.
+    /// Loads a scene synchronously into scene and names scene after it (start-up). Nothing is built on refusal; a
+    /// name that is no scene is returned as the error, for the caller to report.
     static SceneLoadResult LoadScene(std::string_view name, Scene& scene);
     /// Asks for the scene name to replace the current one. A name that is no scene gets one error line, and a
     /// request while another is pending a warning; both return false and change nothing.
