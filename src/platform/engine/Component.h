@@ -11,6 +11,7 @@ class GameObject;
 class Transform;
 class FieldVisitor;
 class Scene;
+class OperationTable;
 
 /// Base of every component. The scene calls the lifecycle moments below; a component never calls them itself.
 ///
@@ -54,6 +55,9 @@ public:
     /// Adds the names of the stored fields this component cannot work without that the scene left empty; a
     /// loaded scene reports each one with the object's path, instead of failing later.
     virtual void MissingEditorData(std::vector<std::string>& /*fieldNames*/) const {}
+    /// Lists the operations that editor bindings (PersistentCall) may call on this type, private ones included;
+    /// overrides call their base first.
+    virtual void Operations(OperationTable& /*table*/) {}
 
     bool WasWoken() const { return _woken; }
     bool WasStarted() const { return _started; }
