@@ -77,6 +77,11 @@ void CurrencyAnimatorPanel::MissingEditorData(std::vector<std::string>& fieldNam
     ReportEmpty(Keys, "Keys", fieldNames);
 }
 
+void CurrencyAnimatorPanel::Operations(Engine::OperationTable& table) {
+    UIPanel::Operations(table);
+    table.Add("PlayAnimation", &CurrencyAnimatorPanel::PlayAnimation);
+}
+
 } // namespace Tarvik
 
 ENGINE_REGISTER(Tarvik::CurrencyAnimatorPanel)

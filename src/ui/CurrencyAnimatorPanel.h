@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/engine/Image.h"
+#include "platform/engine/OperationTable.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector3.h"
 #include "platform/tasks/Task.h"
@@ -26,6 +27,8 @@ public:
     void Initialize() override { UIPanel::Initialize(); }
     void Hide() override { UIPanel::Hide(); }
 
+    /// Offers the operations that editor bindings call.
+    void Operations(Engine::OperationTable& table) override;
     void Reflect(Engine::FieldVisitor& visitor) override;
     /// Besides the base's, every empty icon entry, as "Dollars[2]".
     void MissingEditorData(std::vector<std::string>& fieldNames) const override;

@@ -36,6 +36,10 @@ void FxManager::MissingEditorData(std::vector<std::string>& fieldNames) const {
     if (!Particle) fieldNames.push_back("Particle");
 }
 
+void FxManager::Operations(Engine::OperationTable& table) {
+    table.Add("ShowConfetti", &FxManager::ShowConfetti);
+}
+
 } // namespace Tarvik
 
 ENGINE_REGISTER(Tarvik::FxManager)

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/InstanceBehaviour.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/OperationTable.h"
 #include "platform/engine/Ref.h"
 #include "platform/tasks/Task.h"
 
@@ -22,6 +23,8 @@ public:
     /// within that second does not extend the first: each call hides both at its own second.
     void ShowConfetti();
 
+    /// Offers the operations that editor bindings call.
+    void Operations(Engine::OperationTable& table) override;
     void Reflect(Engine::FieldVisitor& visitor) override;
     void MissingEditorData(std::vector<std::string>& fieldNames) const override;
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/engine/OperationTable.h"
 #include "ui/UIPanel.h"
 
 namespace Tarvik {
@@ -9,6 +10,8 @@ class MessagePanel : public UIPanel {
 public:
     /// Shows the panel; nothing in the game calls it.
     void ShowPanel() { Show(); }
+    /// Offers ShowPanel to editor bindings.
+    void Operations(Engine::OperationTable& table) override { table.Add("ShowPanel", &MessagePanel::ShowPanel); }
     void Hide() override { UIPanel::Hide(); }
 };
 

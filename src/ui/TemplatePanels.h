@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/engine/Image.h"
+#include "platform/engine/OperationTable.h"
 #include "platform/engine/Reflection.h"
 #include "platform/engine/Text.h"
 #include "ui/CustomButton.h"
@@ -77,6 +78,8 @@ public:
         visitor.Field("AudioToggleGroup", AudioToggleGroup);
         visitor.Field("HapticToggleGroup", HapticToggleGroup);
     }
+    /// Offers ClickRateUs to editor bindings.
+    void Operations(Engine::OperationTable& table) override { table.Add("ClickRateUs", &SettingsPanel::ClickRateUs); }
 
 private:
     friend struct SettingsPanelAccess;

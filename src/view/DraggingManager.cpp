@@ -27,6 +27,12 @@ void DraggingManager::Reflect(Engine::FieldVisitor& visitor) {
     visitor.Field("IsDragging", IsDragging);
 }
 
+void DraggingManager::Operations(Engine::OperationTable& table) {
+    table.Add("OnPointerDown", &DraggingManager::OnPointerDown);
+    table.Add("OnPointerExit", &DraggingManager::OnPointerExit);
+    table.Add("CompleteDragging", &DraggingManager::CompleteDragging);
+}
+
 } // namespace Tarvik
 
 ENGINE_REGISTER(Tarvik::DraggingManager)

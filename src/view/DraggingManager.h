@@ -1,5 +1,6 @@
 #pragma once
 #include "core/InstanceBehaviour.h"
+#include "platform/engine/OperationTable.h"
 #include "platform/engine/PointerEvents.h"
 #include "platform/engine/Vector2.h"
 
@@ -24,6 +25,8 @@ public:
     /// Ends the recorded press; IsDragging is left as it is.
     void CompleteDragging() { IsDown = false; }
 
+    /// Offers the operations that editor bindings call.
+    void Operations(Engine::OperationTable& table) override;
     void Reflect(Engine::FieldVisitor& visitor) override;
 
 private:

@@ -20,6 +20,10 @@ void FollowingCamera::Update() {
     own->SetPosition(current + (goal - current) * 0.2f);
 }
 
+void FollowingCamera::Operations(Engine::OperationTable& table) {
+    table.Add("Initialize", &FollowingCamera::Initialize);
+}
+
 } // namespace Tarvik
 
 ENGINE_REGISTER(Tarvik::FollowingCamera)

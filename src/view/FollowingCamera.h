@@ -1,5 +1,6 @@
 #pragma once
 #include "core/InstanceBehaviour.h"
+#include "platform/engine/OperationTable.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Vector3.h"
@@ -13,6 +14,8 @@ class FollowingCamera : public InstanceBehaviour {
 public:
     /// Starts following target, aiming at its position plus offset.
     void Initialize(Engine::Transform* target, Engine::Vector3 offset);
+    /// Offers the operations that editor bindings call.
+    void Operations(Engine::OperationTable& table) override;
 
 protected:
     void Update() override;

@@ -74,4 +74,8 @@ void OrbitCamera::Reflect(Engine::FieldVisitor& visitor) {
     visitor.Field("_damping", _damping);
 }
 
+void OrbitCamera::Operations(Engine::OperationTable& table) {
+    table.Add("Move", &OrbitCamera::Move);
+}
+
 ENGINE_REGISTER(OrbitCamera)

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/engine/Component.h"
+#include "platform/engine/OperationTable.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Reflection.h"
 #include "view/FocusPoint.h"
@@ -24,6 +25,8 @@ public:
     /// The angle in degrees between two rotations as the limits measure it: 0 below about 0.162 degrees.
     static float OffsetAngle(Engine::Quaternion a, Engine::Quaternion b);
 
+    /// Offers the operations that editor bindings call.
+    void Operations(Engine::OperationTable& table) override;
     void Reflect(Engine::FieldVisitor& visitor) override;
     void MissingEditorData(std::vector<std::string>& fieldNames) const override {
         if (!_target) fieldNames.push_back("_target");

@@ -21,6 +21,10 @@ void Turntable::Update() {
     own->SetLocalEulerAngles({0, y - (mouseX + smoothCalc), 0});
 }
 
+void Turntable::Operations(Engine::OperationTable& table) {
+    table.Add("SetTurnable", &Turntable::SetTurnable);
+}
+
 } // namespace Tarvik
 
 ENGINE_REGISTER(Tarvik::Turntable)

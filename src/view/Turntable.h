@@ -1,5 +1,6 @@
 #pragma once
 #include "core/InstanceBehaviour.h"
+#include "platform/engine/OperationTable.h"
 
 namespace Tarvik {
 
@@ -10,6 +11,8 @@ class Turntable : public InstanceBehaviour {
 public:
     /// Switches the turning on or off; on from the start.
     void SetTurnable(bool value) { turnable = value; }
+    /// Offers the operations that editor bindings call.
+    void Operations(Engine::OperationTable& table) override;
 
 protected:
     void Update() override;

@@ -67,6 +67,10 @@ void WASDCameraController::MissingEditorData(std::vector<std::string>& fieldName
     if (!MirvexOrbitalFollow) fieldNames.push_back("MirvexOrbitalFollow");
 }
 
+void WASDCameraController::Operations(Engine::OperationTable& table) {
+    table.Add("SetEnabling", &WASDCameraController::SetEnabling);
+}
+
 } // namespace Tarvik
 
 ENGINE_REGISTER(Tarvik::WASDCameraController)

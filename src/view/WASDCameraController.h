@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/engine/Component.h"
+#include "platform/engine/OperationTable.h"
 #include "platform/engine/Reflection.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Vector2.h"
@@ -21,6 +22,8 @@ public:
     /// Switches the joystick on or off.
     void SetEnabling(bool enabled) { movementEnabled = enabled; }
 
+    /// Offers the operations that editor bindings call.
+    void Operations(Engine::OperationTable& table) override;
     void Reflect(Engine::FieldVisitor& visitor) override;
     void MissingEditorData(std::vector<std::string>& fieldNames) const override;
 
