@@ -1,6 +1,6 @@
 #include "platform/backend/headless/HeadlessRunner.h"
-#include "platform/engine/Camera.h"
-#include "platform/engine/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Scene.h"
 #include "platform/vcam/OrbitalFollow.h"
 #include "ui/ArabicFixer.h"
 #include "view/CameraMouseInput.h"

@@ -2,7 +2,7 @@
 
 #include "core/EventManager.h"
 #include "islands/BuildingBase.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/events/EventBus.h"
 #include "platform/save/SaveStore.h"
 

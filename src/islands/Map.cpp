@@ -3,8 +3,8 @@
 #include "core/CollectionTools.h"
 #include "islands/Building.h"
 #include "islands/DepotManager.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Reflection.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Reflection.h"
 #include "population/VisualUpgradeRootIE.h"
 
 #include <algorithm>

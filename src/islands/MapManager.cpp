@@ -6,9 +6,9 @@
 #include "islands/IslandTemplateCheck.h"
 #include "islands/LevelIndexManager.h"
 #include "islands/Map.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Reflection.h"
+#include "platform/base/Log.h"
 #include "platform/events/EventBus.h"
+#include "platform/scene/Reflection.h"
 #include "platform/serializer/Resources.h"
 
 namespace Tarvik {

@@ -1,7 +1,7 @@
 #include "ui/ArabicFixer.h"
 
-#include "platform/engine/Input.h"
-#include "platform/engine/Text.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Text.h"
 
 namespace Tarvik {
 

@@ -1,9 +1,9 @@
 #include "ui/CurrencyAnimatorPanel.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Random.h"
-#include "platform/engine/Reflection.h"
-#include "platform/engine/Transform.h"
+#include "platform/base/Random.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Reflection.h"
+#include "platform/scene/Transform.h"
 #include "platform/tasks/Waits.h"
 #include "platform/tween/Tween.h"
 

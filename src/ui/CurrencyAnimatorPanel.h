@@ -1,9 +1,9 @@
 #pragma once
-#include "platform/engine/Image.h"
-#include "platform/engine/OperationTable.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Vector3.h"
+#include "platform/base/Ref.h"
+#include "platform/math/Vector3.h"
 #include "platform/tasks/Task.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/OperationTable.h"
 #include "ui/UIPanel.h"
 
 #include <stop_token>

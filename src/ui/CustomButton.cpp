@@ -1,7 +1,7 @@
 #include "ui/CustomButton.h"
 
-#include "platform/engine/Reflection.h"
-#include "platform/engine/Transform.h"
+#include "platform/scene/Reflection.h"
+#include "platform/scene/Transform.h"
 #include "platform/tween/Tween.h"
 
 namespace Tarvik {

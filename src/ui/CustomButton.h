@@ -1,6 +1,6 @@
 #pragma once
 #include "core/InstanceBehaviour.h"
-#include "platform/engine/PointerEvents.h"
+#include "platform/ui/PointerEvents.h"
 #include "ui/CallbackList.h"
 
 namespace Tarvik {

@@ -1,6 +1,6 @@
 #include "ui/FxManager.h"
 
-#include "platform/engine/Reflection.h"
+#include "platform/scene/Reflection.h"
 #include "platform/tasks/Waits.h"
 
 namespace Tarvik {

@@ -1,9 +1,9 @@
 #pragma once
 #include "core/InstanceBehaviour.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/OperationTable.h"
-#include "platform/engine/Ref.h"
+#include "platform/base/Ref.h"
+#include "platform/scene/GameObject.h"
 #include "platform/tasks/Task.h"
+#include "platform/ui/OperationTable.h"
 
 #include <stop_token>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/engine/Component.h"
-#include "platform/engine/Reflection.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Reflection.h"
 #include "ui/LoadingBar.h"
 
 namespace Tarvik {

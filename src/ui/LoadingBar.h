@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/engine/Component.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/Reflection.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Reflection.h"
+#include "platform/ui/Image.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/OperationTable.h"
+#include "platform/ui/OperationTable.h"
 #include "ui/UIPanel.h"
 
 namespace Tarvik {

@@ -1,7 +1,7 @@
 #include "ui/TemplatePanels.h"
 
-#include "platform/engine/Application.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Application.h"
+#include "platform/base/Log.h"
 
 namespace Tarvik {
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/engine/Image.h"
-#include "platform/engine/OperationTable.h"
-#include "platform/engine/Reflection.h"
-#include "platform/engine/Text.h"
+#include "platform/scene/Reflection.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/OperationTable.h"
+#include "platform/ui/Text.h"
 #include "ui/CustomButton.h"
 #include "ui/ToggleGroup.h"
 #include "ui/UIPanel.h"

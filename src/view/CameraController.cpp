@@ -1,9 +1,9 @@
 #include "view/CameraController.h"
 
 #include "core/InputManager.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/Reflection.h"
-#include "platform/engine/Transform.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Reflection.h"
+#include "platform/scene/Transform.h"
 
 namespace Tarvik {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "core/InstanceBehaviour.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Vector2.h"
+#include "platform/base/Ref.h"
+#include "platform/math/Vector2.h"
 
 namespace Engine {
 class Transform;

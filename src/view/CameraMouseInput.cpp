@@ -1,7 +1,7 @@
 #include "view/CameraMouseInput.h"
 
-#include "platform/engine/Camera.h"
-#include "platform/engine/Input.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 
 void CameraMouseInput::Update() {
     const Engine::Vector3 pointer = Engine::Vector3::FromXY(Engine::Input::MousePosition());

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/engine/Component.h"
-#include "platform/engine/Reflection.h"
-#include "platform/engine/Vector3.h"
+#include "platform/math/Vector3.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Reflection.h"
 #include "view/OrbitCamera.h"
 
 /// Turns drags of the primary mouse button into turns of an orbit camera: a drag over the screen's height is a

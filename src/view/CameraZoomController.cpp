@@ -1,9 +1,9 @@
 #include "view/CameraZoomController.h"
 
-#include "platform/engine/Input.h"
-#include "platform/engine/Math.h"
-#include "platform/engine/Reflection.h"
-#include "platform/engine/Time.h"
+#include "platform/base/Time.h"
+#include "platform/input/Input.h"
+#include "platform/math/Math.h"
+#include "platform/scene/Reflection.h"
 #include "platform/vcam/VirtualCamera.h"
 
 namespace Tarvik {

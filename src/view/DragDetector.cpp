@@ -1,12 +1,12 @@
 #include "view/DragDetector.h"
 
 #include "core/EventManager.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Reflection.h"
+#include "platform/base/Application.h"
+#include "platform/base/Log.h"
 #include "platform/events/EventBus.h"
+#include "platform/input/Input.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Reflection.h"
 
 #include <cmath>
 #include <string>

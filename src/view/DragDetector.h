@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/engine/Component.h"
-#include "platform/engine/Vector2.h"
+#include "platform/math/Vector2.h"
+#include "platform/scene/Component.h"
 
 namespace Tarvik {
 

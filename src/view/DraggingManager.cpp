@@ -1,6 +1,6 @@
 #include "view/DraggingManager.h"
 
-#include "platform/engine/Reflection.h"
+#include "platform/scene/Reflection.h"
 
 #include <cmath>
 

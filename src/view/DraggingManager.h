@@ -1,8 +1,8 @@
 #pragma once
 #include "core/InstanceBehaviour.h"
-#include "platform/engine/OperationTable.h"
-#include "platform/engine/PointerEvents.h"
-#include "platform/engine/Vector2.h"
+#include "platform/math/Vector2.h"
+#include "platform/ui/OperationTable.h"
+#include "platform/ui/PointerEvents.h"
 
 #include <cstdint>
 

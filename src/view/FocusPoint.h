@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/engine/Component.h"
-#include "platform/engine/Reflection.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Reflection.h"
 
 /// Marks the object an orbit camera turns around, and carries how far the camera may turn from its yaw and pitch.
 class FocusPoint : public Engine::Component {

@@ -1,7 +1,7 @@
 #include "view/FollowingCamera.h"
 
-#include "platform/engine/Camera.h"
-#include "platform/engine/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
 
 namespace Tarvik {
 

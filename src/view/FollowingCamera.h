@@ -1,9 +1,9 @@
 #pragma once
 #include "core/InstanceBehaviour.h"
-#include "platform/engine/OperationTable.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Transform.h"
-#include "platform/engine/Vector3.h"
+#include "platform/base/Ref.h"
+#include "platform/math/Vector3.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/OperationTable.h"
 
 namespace Tarvik {
 

@@ -1,8 +1,8 @@
 #include "view/OrbitCamera.h"
 
-#include "platform/engine/Math.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
+#include "platform/base/Time.h"
+#include "platform/math/Math.h"
+#include "platform/scene/Transform.h"
 
 #include <algorithm>
 #include <cmath>

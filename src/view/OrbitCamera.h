@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/engine/Component.h"
-#include "platform/engine/OperationTable.h"
-#include "platform/engine/Quaternion.h"
-#include "platform/engine/Reflection.h"
+#include "platform/math/Quaternion.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Reflection.h"
+#include "platform/ui/OperationTable.h"
 #include "view/FocusPoint.h"
 
 /// Keeps its object a fixed distance behind a focus object and turns it round that object by a yaw and a pitch,

@@ -1,9 +1,9 @@
 #include "view/Turntable.h"
 
-#include "platform/engine/Input.h"
-#include "platform/engine/Math.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
+#include "platform/base/Time.h"
+#include "platform/input/Input.h"
+#include "platform/math/Math.h"
+#include "platform/scene/Transform.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/InstanceBehaviour.h"
-#include "platform/engine/OperationTable.h"
+#include "platform/ui/OperationTable.h"
 
 namespace Tarvik {
 

@@ -1,6 +1,6 @@
 #include "view/WASDCameraController.h"
 
-#include "platform/engine/Input.h"
+#include "platform/input/Input.h"
 
 namespace Tarvik {
 namespace {

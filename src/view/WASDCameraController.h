@@ -1,9 +1,9 @@
 #pragma once
-#include "platform/engine/Component.h"
-#include "platform/engine/OperationTable.h"
-#include "platform/engine/Reflection.h"
-#include "platform/engine/Transform.h"
-#include "platform/engine/Vector2.h"
+#include "platform/math/Vector2.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Reflection.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/OperationTable.h"
 #include "platform/vcam/OrbitalFollow.h"
 
 namespace Tarvik {

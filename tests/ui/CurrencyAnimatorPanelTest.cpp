@@ -1,9 +1,9 @@
 #include "ui/CurrencyAnimatorPanel.h"
 #include "platform/backend/headless/HeadlessRunner.h"
-#include "platform/engine/Random.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
+#include "platform/base/Random.h"
+#include "platform/base/Time.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
 #include "support/ExpectNear.h"
 
 #include <gtest/gtest.h>

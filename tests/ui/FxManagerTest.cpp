@@ -1,7 +1,7 @@
 #include "ui/FxManager.h"
 #include "platform/backend/headless/HeadlessRunner.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Time.h"
+#include "platform/base/Time.h"
+#include "platform/scene/Scene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "ui/LoadingBar.h"
 #include "platform/backend/headless/HeadlessRunner.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Time.h"
+#include "platform/base/Log.h"
+#include "platform/base/Time.h"
+#include "platform/scene/Scene.h"
 #include "platform/serializer/SceneManager.h"
+#include "platform/ui/Image.h"
 #include "support/ScopedResourceRoot.h"
 
 #include <gtest/gtest.h>

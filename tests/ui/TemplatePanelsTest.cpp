@@ -1,7 +1,7 @@
 #include "ui/TemplatePanels.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Scene.h"
+#include "platform/base/Application.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Scene.h"
 #include "ui/IslandSelectionPanel.h"
 #include "ui/MessagePanel.h"
 

@@ -1,5 +1,5 @@
 #include "view/DraggingManager.h"
-#include "platform/engine/Scene.h"
+#include "platform/scene/Scene.h"
 
 #include <gtest/gtest.h>
 

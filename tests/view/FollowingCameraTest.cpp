@@ -1,7 +1,7 @@
 #include "view/FollowingCamera.h"
 #include "platform/backend/headless/HeadlessRunner.h"
-#include "platform/engine/Camera.h"
-#include "platform/engine/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Scene.h"
 #include "support/ExpectNear.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "view/Turntable.h"
 #include "platform/backend/headless/HeadlessRunner.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/InputSystem.h"
-#include "platform/engine/Math.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/ScriptedInput.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/math/Math.h"
+#include "platform/scene/Scene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "view/WASDCameraController.h"
 #include "platform/backend/headless/HeadlessRunner.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/InputSystem.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/ScriptedInput.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/scene/Scene.h"
 #include "support/ExpectNear.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "platform/serializer/SceneManager.h"
 
 #include "platform/backend/headless/HeadlessRunner.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Reflection.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Time.h"
+#include "platform/base/Log.h"
+#include "platform/base/Time.h"
+#include "platform/scene/Reflection.h"
+#include "platform/scene/Scene.h"
 #include "support/ScopedResourceRoot.h"
 
 #include <gtest/gtest.h>
