@@ -1,6 +1,9 @@
 #include "islands/Building.h"
 
 #include "core/LoopTimer.h"
+#include "islands/CalculationManager.h"
+#include "islands/CurrencyManager.h"
+#include "islands/IslandTemplateCheck.h"
 
 namespace Tarvik {
 
@@ -14,8 +17,14 @@ void Building::Create() {
     });
 }
 
+std::optional<Engine::DataFault> Building::CheckLoadedData() const {
+    return IslandTemplateCheck::FirstFault(*this, IslandTemplateCheck::BuildingFaults(*this, ""));
+}
+
 void Building::Cycle() {
-    // FIXME: pays the revenue of UpgradeAverage50() and shows it on the canvas once money and canvas exist.
+    const int revenue = CalculationManager()->CycleRevenue(UpgradeAverage50());
+    CurrencyManager()->AddMoney(revenue);
+    // FIXME: the figure rises on the building canvas (ShowRevenue(revenue)) once the canvas exists.
 }
 
 void Building::OnTriggered() {

@@ -14,6 +14,8 @@ public:
     void Cycle();
     /// Shows (or, for the building on show, hides) the upgrade panel.
     void OnTriggered() override;
+    /// Refuses a template whose site lacks a track of each type or one of its fittings or branches.
+    std::optional<Engine::DataFault> CheckLoadedData() const override;
 };
 
 } // namespace Tarvik

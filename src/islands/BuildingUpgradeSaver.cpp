@@ -2,6 +2,8 @@
 
 #include "core/EventManager.h"
 #include "islands/BuildingBase.h"
+#include "islands/CalculationManager.h"
+#include "islands/CurrencyManager.h"
 #include "platform/base/Log.h"
 #include "platform/events/EventBus.h"
 #include "platform/save/SaveStore.h"
@@ -37,19 +39,21 @@ void BuildingUpgradeSaver::SetCounter(int value) {
 }
 
 int BuildingUpgradeSaver::Cost() const {
-    return 0; // FIXME: the price formula
+    return CalculationManager()->UpgradeCost(_saveCounter);
 }
 
 int BuildingUpgradeSaver::CycleRevenue() const {
-    return 0; // FIXME: the revenue formula
+    return CalculationManager()->CycleRevenue(_saveCounter);
 }
 
 bool BuildingUpgradeSaver::Available() const {
-    return false; // FIXME: money against Cost
+    return CurrencyManager()->MoneyEnough(Cost()) && _saveCounter != MaxLevel;
 }
 
 void BuildingUpgradeSaver::Upgrade() {
+    // Only a buyable level is bought: at level 50, or short of money, nothing is taken.
     if (!Available()) return;
+    CurrencyManager()->RemoveMoney(Cost());
     SetCounter(_saveCounter + 1);
     if (auto* building = _Building.Get()) building->OnUpgrade();
 }

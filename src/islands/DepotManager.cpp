@@ -1,6 +1,7 @@
 #include "islands/DepotManager.h"
 
 #include "islands/BuildingSO.h"
+#include "islands/LevelIndexManager.h"
 #include "islands/MapSO.h"
 #include "platform/scene/Reflection.h"
 #include "platform/serializer/Resources.h"
@@ -52,7 +53,11 @@ MapSO* DepotManager::MapSoAt(int index) const {
 
 void DepotManager::MissingEditorData(std::vector<std::string>& fieldNames) const {
     if (!GreyScale) fieldNames.push_back("GreyScale");
-    if (MapSos.empty() || std::any_of(MapSos.begin(), MapSos.end(), [](const auto& so) { return !so; }))
+    // Every island index needs its data asset: the next-island offer prices and pictures the island with it.
+    const auto* levels =
+        gameObject() ? gameObject()->GetScene().FindObjectOfType<Tarvik::LevelIndexManager>(true) : nullptr;
+    const size_t islands = levels ? static_cast<size_t>(std::max(levels->MapAmount, 1)) : 1;
+    if (MapSos.size() < islands || std::any_of(MapSos.begin(), MapSos.end(), [](const auto& so) { return !so; }))
         fieldNames.push_back("MapSos");
     if (UpgradeButtonSprites.size() < 2 ||
         std::any_of(UpgradeButtonSprites.begin(), UpgradeButtonSprites.end(), [](const auto& s) { return !s; }))

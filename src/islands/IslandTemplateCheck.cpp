@@ -7,9 +7,11 @@
 #include "islands/EtcPoints.h"
 #include "islands/Map.h"
 #include "platform/physics/BoxCollider.h"
+#include "population/PathIE.h"
 #include "population/VisualUpgradeBranchIE.h"
 #include "population/VisualUpgradePointIE.h"
 #include "population/VisualUpgradeRootIE.h"
+#include "population/WaypointSystem.h"
 
 #include <algorithm>
 #include <set>
@@ -99,6 +101,17 @@ void CheckFittings(const Building& building, Faults& faults) {
         faults.Add(object, building, "VisualUpgradeRootIE", "holds fewer than five branches");
 }
 
+// Units index the networks by their kind, so network i must be of kind i, all five present.
+void CheckNetworks(const PathIE& paths, Faults& faults) {
+    constexpr int NetworkCount = 5;
+    const auto& networks = paths.WaypointSystems;
+    bool ordered = networks.size() == NetworkCount;
+    for (size_t i = 0; ordered && i < networks.size(); ++i)
+        ordered = networks[i] && static_cast<int>(networks[i]->WaypointType) == static_cast<int>(i);
+    if (!ordered)
+        faults.Add(*paths.gameObject(), paths, "WaypointSystems", "needs the five networks in waypoint-type order");
+}
+
 void CheckIds(const Engine::GameObject& root, Faults& faults) {
     std::unordered_set<std::string> seen;
     for (IdBase* identified : root.GetComponentsInChildren<IdBase>(true)) {
@@ -129,52 +142,86 @@ bool IsWellFormedId(std::string_view text) {
     return true;
 }
 
-std::vector<Engine::LoadError> Validate(const Engine::GameObject& root, std::string_view file) {
+std::vector<Engine::LoadError> MapFaults(const Map& map, std::string_view file) {
     std::vector<Engine::LoadError> found;
     Faults faults(file, found);
-    const Map* map = root.GetComponent<Map>();
-    if (!map) {
-        faults.AddObject(root, "the root carries no Tarvik.Map");
-        return found;
-    }
-    if (!map->CameraClamp) {
-        faults.Add(root, *map, "CameraClamp", "is not set");
+    const Engine::GameObject& root = *map.gameObject();
+    if (!map.CameraClamp) {
+        faults.Add(root, map, "CameraClamp", "is not set");
     } else {
         // The bounds are read in the template's own space: the island is built with its root at the origin.
-        const Engine::Vector3 at = map->CameraClamp->Position() - root.transform()->Position();
+        const Engine::Vector3 at = map.CameraClamp->Position() - root.transform()->Position();
         if (!(at.z > 0.0f) || !(at.x < at.z))
-            faults.Add(root, *map, "CameraClamp", "needs world x below world z and z above 0");
+            faults.Add(root, map, "CameraClamp", "needs world x below world z and z above 0");
     }
-    if (!map->VisualUpgradeRootIE) faults.Add(root, *map, "VisualUpgradeRootIE", "is not set");
-    if (!map->PathIE) faults.Add(root, *map, "PathIE", "is not set");
-    if (map->Buildings.empty()) faults.Add(root, *map, "Buildings", "is empty");
+    if (!map.VisualUpgradeRootIE) faults.Add(root, map, "VisualUpgradeRootIE", "is not set");
+    if (!map.PathIE)
+        faults.Add(root, map, "PathIE", "is not set");
+    else
+        CheckNetworks(*map.PathIE, faults);
+    if (map.Buildings.empty()) faults.Add(root, map, "Buildings", "is empty");
 
     std::unordered_set<const Building*> seen;
-    for (size_t i = 0; i < map->Buildings.size(); ++i) {
-        const Building* building = map->Buildings[i].Get();
+    for (size_t i = 0; i < map.Buildings.size(); ++i) {
+        const Building* building = map.Buildings[i].Get();
         const std::string entry = "Buildings[" + std::to_string(i) + "]";
         if (!building) {
-            faults.Add(root, *map, entry, "is not set");
+            faults.Add(root, map, entry, "is not set");
             continue;
         }
         if (!seen.insert(building).second) {
-            faults.Add(root, *map, entry, "lists a site a second time");
+            faults.Add(root, map, entry, "lists a site a second time");
             continue;
         }
         if (!IsInside(*building->gameObject(), root)) {
-            faults.Add(root, *map, entry, "lies outside the template");
+            faults.Add(root, map, entry, "lies outside the template");
             continue;
         }
         if (!ActiveUpTo(*building->gameObject(), root))
-            faults.AddObject(*building->gameObject(), "the site is inactive in the template");
-        if (map->VisualUpgradeRootIE &&
-            (building->Index < 0 || !BranchesComplete(*map->VisualUpgradeRootIE, size_t(building->Index) + 1)))
-            faults.Add(*building->gameObject(), *building, "Index", "has no island-wide branch");
-        CheckTracks(*building, faults);
-        CheckFittings(*building, faults);
+            faults.Add(root, map, entry, "is inactive in the template, so its saved state would never load");
+        if (map.VisualUpgradeRootIE &&
+            (building->Index < 0 || !BranchesComplete(*map.VisualUpgradeRootIE, size_t(building->Index) + 1)))
+            faults.Add(root, map, entry, "has an Index with no island-wide branch");
+    }
+    // A tap target finds its building on its parent; one without a building there would tap nothing.
+    for (const BuildingTrigger* trigger : root.GetComponentsInChildren<BuildingTrigger>(true)) {
+        const Engine::Transform* parent = trigger->transform()->Parent();
+        if (!parent || !parent->gameObject()->GetComponent<Building>())
+            faults.Add(*trigger->gameObject(), *trigger, "", "has no building on its parent object");
     }
     CheckIds(root, faults);
     return found;
+}
+
+std::vector<Engine::LoadError> BuildingFaults(const Building& building, std::string_view file) {
+    std::vector<Engine::LoadError> found;
+    Faults faults(file, found);
+    CheckTracks(building, faults);
+    CheckFittings(building, faults);
+    return found;
+}
+
+std::vector<Engine::LoadError> Validate(const Engine::GameObject& root, std::string_view file) {
+    const Map* map = root.GetComponent<Map>();
+    if (!map) return {{std::string(file), PathOf(root), "", "", "the root carries no Tarvik.Map"}};
+    std::vector<Engine::LoadError> found = MapFaults(*map, file);
+    for (const auto& entry : map->Buildings)
+        if (const Building* building = entry.Get(); building && IsInside(*building->gameObject(), root))
+            for (auto& fault : BuildingFaults(*building, file))
+                found.push_back(std::move(fault));
+    return found;
+}
+
+std::optional<Engine::DataFault> FirstFault(const Engine::Component& component,
+                                            const std::vector<Engine::LoadError>& faults) {
+    if (faults.empty()) return std::nullopt;
+    const Engine::LoadError& fault = faults.front();
+    // The loader names the checking component's own object; a fault found on another object says where.
+    if (fault.ObjectPath == PathOf(*component.gameObject()) && fault.Component == component.GetType().Name)
+        return Engine::DataFault{fault.Field, fault.Message};
+    std::string where = fault.ObjectPath;
+    if (!fault.Component.empty()) where += ": " + fault.Component + (fault.Field.empty() ? "" : "." + fault.Field);
+    return Engine::DataFault{"", where + ": " + fault.Message};
 }
 
 } // namespace Tarvik::IslandTemplateCheck

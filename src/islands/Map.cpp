@@ -3,8 +3,11 @@
 #include "core/CollectionTools.h"
 #include "islands/Building.h"
 #include "islands/DepotManager.h"
+#include "islands/IslandTemplateCheck.h"
+#include "islands/LevelIndexManager.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Reflection.h"
+#include "population/PathIE.h"
 #include "population/VisualUpgradeRootIE.h"
 
 #include <algorithm>
@@ -19,6 +22,10 @@ void Map::Reflect(Engine::FieldVisitor& visitor) {
     visitor.Field("Buildings", Buildings);
 }
 
+std::optional<Engine::DataFault> Map::CheckLoadedData() const {
+    return IslandTemplateCheck::FirstFault(*this, IslandTemplateCheck::MapFaults(*this, ""));
+}
+
 int Map::UpgradeIndex() const {
     return static_cast<int>(
                std::count_if(Buildings.begin(), Buildings.end(), [](const auto& b) { return b && b->Constructed(); })) -
@@ -29,11 +36,18 @@ bool Map::AllBuildingsConstructed() const {
     return std::all_of(Buildings.begin(), Buildings.end(), [](const auto& b) { return b && b->Constructed(); });
 }
 
+MapSO* Map::GetMapSo() const {
+    return DepotManager()->MapSoAt(LevelIndexManager()->CurrentIndex());
+}
+
 bool Map::NewlyCreated() const {
     return UpgradeIndex() == 0 && !Buildings.empty() && Buildings[0] && Buildings[0]->MassUpgrade() == 0;
 }
 
 void Map::CreateOnStart() {
+    // A second build would hide the standing sites again, and Create leaves standing sites alone.
+    if (_built) return;
+    _built = true;
     if (CameraClamp) {
         const float halfSize = CameraClamp->Position().z;
         _radius = halfSize * 3.0f;

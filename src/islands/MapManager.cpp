@@ -3,10 +3,10 @@
 #include "core/Checkpoint.h"
 #include "core/CloneTools.h"
 #include "core/EventManager.h"
-#include "islands/IslandTemplateCheck.h"
 #include "islands/LevelIndexManager.h"
 #include "islands/Map.h"
 #include "platform/base/Log.h"
+#include "platform/scene/Reflection.h"
 #include "platform/events/EventBus.h"
 #include "platform/scene/Reflection.h"
 #include "platform/serializer/Resources.h"
@@ -46,14 +46,14 @@ bool MapManager::TemplatesAcceptable(const std::string& path) const {
         Engine::Log::Error("No island template at '" + path + "'; the island on show is kept");
         return false;
     }
-    std::string faults;
+    // The loader refuses a template whose island root or sites break the requirements; only a template that
+    // is no island at all gets this far.
     for (const Engine::GameObject* root : templates)
-        for (const Engine::LoadError& fault : IslandTemplateCheck::Validate(*root, path + ".json"))
-            faults += (faults.empty() ? "" : "; ") + fault.ToString();
-    if (!faults.empty()) {
-        Engine::Log::Error("Island template refused: " + faults);
-        return false;
-    }
+        if (!root->GetComponent<Map>()) {
+            Engine::Log::Error("Island template refused: " + path + ".json: " + root->Name() +
+                               ": the root carries no Tarvik.Map");
+            return false;
+        }
     return true;
 }
 

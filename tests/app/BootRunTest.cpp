@@ -64,7 +64,7 @@ protected:
 };
 
 TEST_F(BootRunTest, TheGameStartsInTheBootSceneAndSwitchesToTheGameOnce) {
-    const RunResult run = Tarvik({"--seconds", "2", "--resources", TARVIK_RESOURCES});
+    const RunResult run = Tarvik({"--seconds", "2", "--resources", TARVIK_SOURCE_RESOURCES});
     EXPECT_EQ(run.ExitCode, 0) << run.Output;
     EXPECT_EQ(run.Count("[info] Loaded scene \"Game\" (replacing \"Boot\")"), 1) << run.Output;
     EXPECT_EQ(run.Output.find("[info] Loaded scene"), 0u) << "before any game line:\n" << run.Output;
@@ -86,12 +86,12 @@ TEST_F(BootRunTest, ABarNamingNoSceneLogsOneErrorAndKeepsItsScene) {
 TEST_F(BootRunTest, AStartSceneThatIsNoSceneIsOneClearLineAndAFailure) {
     for (const char* scene : {"../Scenes/Game", "/etc/passwd", "Nothing"}) {
         SCOPED_TRACE(scene);
-        const RunResult run = Tarvik({"--resources", TARVIK_RESOURCES, "--scene", scene, "--seconds", "1"});
+        const RunResult run = Tarvik({"--resources", TARVIK_SOURCE_RESOURCES, "--scene", scene, "--seconds", "1"});
         EXPECT_NE(run.ExitCode, 0);
         EXPECT_EQ(run.Output.rfind("tarvik: cannot load the scene", 0), 0u) << "one line:\n" << run.Output;
         EXPECT_EQ(run.Count("\n"), 1) << run.Output;
     }
-    const RunResult bad = Tarvik({"--resources", TARVIK_RESOURCES, "--scene-load-seconds", "nan"});
+    const RunResult bad = Tarvik({"--resources", TARVIK_SOURCE_RESOURCES, "--scene-load-seconds", "nan"});
     EXPECT_EQ(bad.ExitCode, 2) << bad.Output;
 }
 

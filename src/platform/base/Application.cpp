@@ -3,6 +3,7 @@
 #include "platform/base/Log.h"
 
 #include <cctype>
+#include <cerrno>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -36,16 +37,16 @@ bool HasControlCharacters(std::string_view url) {
     return false;
 }
 
-// The link goes to xdg-open as one argument vector entry: no shell ever sees it.
+// The link goes to xdg-open as one argument vector entry: no shell ever sees it. The opener can take seconds
+// (it may start a browser), so the main loop does not wait for it: a thread of its own reaps it when it ends.
 bool SpawnOpener(const std::string& url) {
     const char* argv[] = {"xdg-open", url.c_str(), nullptr};
     pid_t pid = 0;
     if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) return false;
-    // The opener may take its time (a browser starting); the frame never waits for it. A thread of its own
-    // collects its exit so it leaves no zombie behind.
     std::thread([pid] {
         int status = 0;
-        waitpid(pid, &status, 0);
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
     }).detach();
     return true;
 }

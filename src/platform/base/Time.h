@@ -16,14 +16,10 @@ public:
     /// Game time at the start of the current fixed step.
     static float FixedTime() { return static_cast<float>(_fixedTime); }
     /// Wall-clock seconds since the run began, whatever the frames did; with the frame clock on, the sum of the
-    /// frames' lengths instead.
+    /// frame lengths instead (before the cap on long frames), so real-time waits end at predictable frames.
     static double RealTime();
-    /// Makes the wall clock the sum of the frames' lengths, from 0, so a run without a window (whose frames take
-    /// far less than their length) sees wall-clock waits end when its frames say so. Off gives the system clock.
-    static void UseFrameClock(bool on) {
-        _frameClock = on;
-        _frameRealTime = 0;
-    }
+    /// Makes RealTime follow the frames (headless and screenshot runs) or the wall clock again.
+    static void UseFrameClock(bool on) { _frameClock = on; }
     static int FrameCount() { return _frameCount; }
     static bool InFixedStep() { return _inFixedStep; }
 

@@ -43,6 +43,12 @@ const std::shared_ptr<Material>& MeshRenderer::GetMaterial() {
     return _material;
 }
 
+void MeshRenderer::ReflectState(FieldVisitor& visitor) {
+    std::string material = _material ? _material->Path() : std::string();
+    if (_material && _ownMaterial) material += " (instance)";
+    visitor.Field("Material", material);
+}
+
 void MeshRenderer::Reflect(FieldVisitor& visitor) {
     // The mesh is stored by path because built-in shapes have no file; a changed path is loaded after a read.
     visitor.Field("Mesh", _meshPath);
@@ -54,6 +60,8 @@ void MeshRenderer::Reflect(FieldVisitor& visitor) {
 }
 
 void MeshRenderer::OnEnable() {
+    // A copy made by instantiate receives the stored path only, so the mesh follows it here.
+    if (!_meshPath.empty() && (!_mesh || _mesh->Path() != _meshPath)) _mesh = Mesh::Load(_meshPath);
     JoinService<RenderSystem>(this);
 }
 void MeshRenderer::OnDisable() {

@@ -2,6 +2,7 @@
 #include "platform/base/Object.h"
 #include "platform/base/TypeInfo.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,12 @@ class Transform;
 class FieldVisitor;
 class Scene;
 class OperationTable;
+
+/// What a component found wrong in its own stored data: the field as files name it ("levels[2].cost") and why.
+struct DataFault {
+    std::string Field;
+    std::string Message;
+};
 
 /// Base of every component. The scene calls the lifecycle moments below; a component never calls them itself.
 ///
@@ -37,6 +44,9 @@ public:
     virtual const TypeInfo& GetType() const = 0;
     /// Visits every stored field: loading, saving, cloning and the island tool all use this one description.
     virtual void Reflect(FieldVisitor& visitor);
+    /// Visits run-time state that scene dumps show beside the stored fields, for checks from outside the program
+    /// (a speed set in code, a distance travelled). Never loaded, saved or copied; the visitor only reads.
+    virtual void ReflectState(FieldVisitor& /*visitor*/) {}
 
     GameObject* gameObject() const { return _gameObject; }
     Transform* transform() const;
@@ -58,6 +68,13 @@ public:
     /// Lists the operations that editor bindings (PersistentCall) may call on this type, private ones included;
     /// overrides call their base first.
     virtual void Operations(OperationTable& /*table*/) {}
+
+    /// Checks this component's stored data when its scene or template file is loaded. It runs once the whole
+    /// file is built (inert: references set, nothing woken), so it may look at its object's children. A fault
+    /// refuses the file: every object of it is destroyed before anything runs, and the loader reports
+    /// "file: object/path: Type.field: message" ("Scene refused: ..." or "Template refused: ..."). An
+    /// exception thrown here counts as a fault. The default accepts.
+    virtual std::optional<DataFault> CheckLoadedData() const { return std::nullopt; }
 
     bool WasWoken() const { return _woken; }
     bool WasStarted() const { return _started; }

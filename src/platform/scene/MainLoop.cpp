@@ -10,11 +10,12 @@ MainLoop::MainLoop(Scene& scene) : _scene(scene) {}
 
 void MainLoop::Frame(double deltaSeconds) {
     if (!(deltaSeconds >= 0)) deltaSeconds = 0; // NaN and negative frames count as empty
+    // The frame clock is real time: a long frame takes its whole length even though the game time is capped.
+    Time::_frameRealTime += deltaSeconds;
     deltaSeconds = std::min(deltaSeconds, MaxFrameTime);
     ScopedCurrentScene current(_scene);
 
     ++Time::_frameCount;
-    Time::_frameRealTime += deltaSeconds;
     Time::_deltaTime = static_cast<float>(deltaSeconds);
     Time::_smoothDeltaTime =
         Time::_frameCount == 1 ? Time::_deltaTime : Time::_smoothDeltaTime * 0.8f + Time::_deltaTime * 0.2f;

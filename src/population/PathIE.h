@@ -1,0 +1,29 @@
+#pragma once
+#include "core/InstanceBehaviour.h"
+#include "platform/base/Ref.h"
+#include "population/WaypointType.h"
+
+#include <vector>
+
+class WaypointSystem;
+
+namespace Tarvik {
+
+/// The island root's five path networks, held at the index of their WaypointType. Main thread only.
+class PathIE : public InstanceBehaviour {
+    ENGINE_COMPONENT(PathIE, "Tarvik.PathIE")
+public:
+    /// The network of type i at index i.
+    std::vector<Engine::Ref<WaypointSystem>> WaypointSystems;
+
+    /// The network of the given type, or nullptr when its slot is missing or empty.
+    WaypointSystem* operator[](WaypointType waypointType) const;
+
+    /// The networks in index order.
+    auto begin() const { return WaypointSystems.begin(); }
+    auto end() const { return WaypointSystems.end(); }
+
+    void Reflect(Engine::FieldVisitor& visitor) override;
+};
+
+} // namespace Tarvik
