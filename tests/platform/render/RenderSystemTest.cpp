@@ -7,6 +7,7 @@
 #include "platform/render/WorldImage.h"
 #include "platform/render/WorldText.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Instantiate.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Instantiate.h"
 
