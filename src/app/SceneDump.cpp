@@ -1,12 +1,12 @@
 #include "app/SceneDump.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/ScriptAnchors.h"
-#include "platform/engine/Transform.h"
 #include "platform/events/ObjectPool.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
 #include "platform/serializer/JsonSerializer.h"
 #include "platform/serializer/Resources.h"
+#include "platform/ui/ScriptAnchors.h"
 
 namespace SceneDump {
 

@@ -2,19 +2,20 @@
 #include "app/CommandLine.h"
 #include "app/SceneDump.h"
 #include "platform/backend/headless/HeadlessRunner.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/InputSystem.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Random.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/ScriptAnchors.h"
-#include "platform/engine/ScriptedInput.h"
+#include "platform/base/Application.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/base/Time.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/save/SaveCommitHook.h"
 #include "platform/save/SaveStore.h"
 #include "platform/save/SqliteSaveStore.h"
+#include "platform/scene/Scene.h"
 #include "platform/serializer/Resources.h"
 #include "platform/serializer/SceneLoader.h"
+#include "platform/ui/ScriptAnchors.h"
 
 #include "platform/ads/AdsSdk.h"
 #include "platform/ads/SimulatedAdsSdk.h"
@@ -95,6 +96,8 @@ int main(int argc, char** argv) {
     Engine::InstallSdlGlyphSource();
 #endif
     const bool windowed = !options.Headless || !options.Screenshot.empty();
+    // Headless and screenshot runs play exact frames; real-time waits follow them, so they end at known frames.
+    if (options.Headless || !options.Screenshot.empty()) Engine::Time::UseFrameClock(true);
     // Advertisements load on the SDK's own thread in a window; a headless run completes them at once.
     Engine::SimulatedAdsOptions ads;
     ads.Immediate = !windowed;

@@ -1,10 +1,10 @@
 #include "core/EnumTools.h"
 
-#include "platform/engine/Random.h"
+#include "platform/base/Random.h"
 
 namespace Tarvik {
 
-std::mt19937& EnumTools::Generator() {
+std::mt19937& EnumTools::Detail::Generator() {
     static std::mt19937 generator;
     static int seededAt = -1;
     if (seededAt != Engine::Random::SeedGeneration()) {

@@ -5,8 +5,8 @@
 #include "islands/BuildingType.h"
 #include "islands/KeyValue.h"
 #include "islands/UiUpgradeType.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Vector3.h"
+#include "platform/base/Ref.h"
+#include "platform/math/Vector3.h"
 
 #include <optional>
 #include <vector>

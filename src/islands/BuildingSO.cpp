@@ -1,6 +1,6 @@
 #include "islands/BuildingSO.h"
 
-#include "platform/engine/Reflection.h"
+#include "platform/scene/Reflection.h"
 
 namespace Tarvik {
 

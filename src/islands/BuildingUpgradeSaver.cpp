@@ -4,7 +4,7 @@
 #include "islands/BuildingBase.h"
 #include "islands/CalculationManager.h"
 #include "islands/CurrencyManager.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/events/EventBus.h"
 #include "platform/save/SaveStore.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "core/Checkpoint.h"
 #include "core/IdBase.h"
-#include "platform/engine/Ref.h"
+#include "platform/base/Ref.h"
 
 namespace Tarvik {
 

@@ -8,8 +8,8 @@
 #include "islands/Map.h"
 #include "islands/MapManager.h"
 #include "islands/MapSO.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Reflection.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Reflection.h"
 
 namespace Tarvik {
 

@@ -3,7 +3,7 @@
 #include "islands/EconomyFormulas.h"
 #include "islands/Map.h"
 #include "islands/MapManager.h"
-#include "platform/engine/Random.h"
+#include "platform/base/Random.h"
 
 namespace Tarvik {
 

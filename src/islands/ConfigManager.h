@@ -1,6 +1,6 @@
 #pragma once
 #include "core/MonoSingleton.h"
-#include "platform/engine/Vector2.h"
+#include "platform/math/Vector2.h"
 
 #include <cstdint>
 

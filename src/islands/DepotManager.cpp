@@ -3,7 +3,7 @@
 #include "islands/BuildingSO.h"
 #include "islands/LevelIndexManager.h"
 #include "islands/MapSO.h"
-#include "platform/engine/Reflection.h"
+#include "platform/scene/Reflection.h"
 #include "platform/serializer/Resources.h"
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 #include "core/MonoSingleton.h"
 #include "islands/BuildingCategoryType.h"
 #include "islands/BuildingType.h"
-#include "platform/engine/Color.h"
-#include "platform/engine/Material.h"
-#include "platform/engine/Sprite.h"
+#include "platform/math/Color.h"
+#include "platform/render/Material.h"
+#include "platform/render/Sprite.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
 #include "islands/GameManager.h"
 
 #include "islands/StreamingManager.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Reflection.h"
+#include "platform/base/Application.h"
+#include "platform/scene/Reflection.h"
 #include "platform/tween/Tween.h"
 #include "ui/UIManager.h"
 

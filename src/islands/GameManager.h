@@ -1,6 +1,6 @@
 #pragma once
 #include "core/MonoSingleton.h"
-#include "platform/engine/Color.h"
+#include "platform/math/Color.h"
 
 namespace Tarvik {
 

@@ -6,7 +6,7 @@
 #include "islands/BuildingUpgradeSaver.h"
 #include "islands/EtcPoints.h"
 #include "islands/Map.h"
-#include "platform/engine/BoxCollider.h"
+#include "platform/physics/BoxCollider.h"
 #include "population/PathIE.h"
 #include "population/VisualUpgradeBranchIE.h"
 #include "population/VisualUpgradePointIE.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/serializer/JsonSerializer.h"
 
 #include <optional>

@@ -1,9 +1,9 @@
 #include "islands/LevelIndexManager.h"
 
 #include "islands/Map.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Reflection.h"
+#include "platform/base/Log.h"
 #include "platform/save/SaveStore.h"
+#include "platform/scene/Reflection.h"
 #include "platform/serializer/Resources.h"
 
 #include <algorithm>

@@ -5,8 +5,8 @@
 #include "islands/DepotManager.h"
 #include "islands/IslandTemplateCheck.h"
 #include "islands/LevelIndexManager.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Reflection.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Reflection.h"
 #include "population/PathIE.h"
 #include "population/VisualUpgradeRootIE.h"
 

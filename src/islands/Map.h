@@ -1,7 +1,7 @@
 #pragma once
 #include "core/InstanceBehaviour.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Transform.h"
+#include "platform/base/Ref.h"
+#include "platform/scene/Transform.h"
 
 #include <optional>
 #include <vector>

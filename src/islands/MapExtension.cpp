@@ -1,7 +1,7 @@
 #include "islands/MapExtension.h"
 
 #include "islands/Map.h"
-#include "platform/engine/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace Tarvik {
 

@@ -5,9 +5,9 @@
 #include "core/EventManager.h"
 #include "islands/LevelIndexManager.h"
 #include "islands/Map.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Reflection.h"
+#include "platform/base/Log.h"
 #include "platform/events/EventBus.h"
+#include "platform/scene/Reflection.h"
 #include "platform/serializer/Resources.h"
 
 namespace Tarvik {

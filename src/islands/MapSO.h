@@ -1,6 +1,6 @@
 #pragma once
 #include "core/CustomScriptable.h"
-#include "platform/engine/Sprite.h"
+#include "platform/render/Sprite.h"
 
 #include <memory>
 

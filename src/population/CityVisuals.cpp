@@ -1,6 +1,6 @@
 #include "population/CityVisuals.h"
 
-#include "platform/engine/Reflection.h"
+#include "platform/scene/Reflection.h"
 
 namespace Tarvik {
 

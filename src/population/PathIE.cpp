@@ -1,6 +1,6 @@
 #include "population/PathIE.h"
 
-#include "platform/engine/Reflection.h"
+#include "platform/scene/Reflection.h"
 #include "population/WaypointSystem.h"
 
 namespace Tarvik {

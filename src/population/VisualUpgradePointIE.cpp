@@ -1,6 +1,6 @@
 #include "population/VisualUpgradePointIE.h"
 
-#include "platform/engine/Reflection.h"
+#include "platform/scene/Reflection.h"
 #include "population/UpgradePoint.h"
 
 namespace Tarvik {

@@ -1,6 +1,6 @@
 #include "population/VisualUpgradeRootIE.h"
 
-#include "platform/engine/Reflection.h"
+#include "platform/scene/Reflection.h"
 #include "population/VisualUpgradeBranchIE.h"
 
 namespace Tarvik {

@@ -1,8 +1,8 @@
 #include "population/Waypoint.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Reflection.h"
-#include "platform/engine/Transform.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Reflection.h"
+#include "platform/scene/Transform.h"
 #include "population/WaypointSystem.h"
 
 Engine::Vector3 Waypoint::Position() const {

@@ -2,7 +2,7 @@
 
 #include "core/GenericTools.h"
 #include "islands/LevelIndexManager.h"
-#include "platform/engine/Reflection.h"
+#include "platform/scene/Reflection.h"
 #include "ui/AdsPanel.h"
 #include "ui/BuildingUpgradePanel.h"
 #include "ui/ChestPanel.h"

@@ -4,8 +4,8 @@
 #include "islands/Map.h"
 #include "islands/MapManager.h"
 #include "islands/MapSO.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Scene.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Scene.h"
 
 #include <gtest/gtest.h>
 

@@ -13,11 +13,11 @@
 #include "islands/Map.h"
 #include "islands/MapSO.h"
 #include "platform/backend/headless/HeadlessRunner.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Scene.h"
+#include "platform/base/Log.h"
 #include "platform/events/EventBus.h"
 #include "platform/save/MemorySaveStore.h"
 #include "platform/save/SaveStore.h"
+#include "platform/scene/Scene.h"
 #include "platform/serializer/Resources.h"
 #include "population/VisualUpgradeManager.h"
 

@@ -7,7 +7,7 @@
 #include "islands/IslandTemplateCheck.h"
 #include "islands/Map.h"
 #include "islands/MapSO.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/serializer/JsonSerializer.h"
 #include "platform/serializer/Resources.h"
 #include "population/CityVisuals.h"

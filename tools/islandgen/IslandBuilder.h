@@ -1,7 +1,7 @@
 #pragma once
 #include "IslandPlan.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 /// Builds island templates and the building canvas template as inert objects, from the declarative description.
 namespace IslandBuilder {

@@ -1,7 +1,7 @@
 #pragma once
 #include "islands/BuildingCategoryType.h"
 #include "islands/BuildingType.h"
-#include "platform/engine/Color.h"
+#include "platform/math/Color.h"
 #include "population/VisualUpgradeType.h"
 
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/serializer/ScriptableAsset.h"
 
 #include <nlohmann/json.hpp>
@@ -43,7 +43,8 @@ struct TreeLoadResult {
     bool Ok() const { return !Error.has_value(); }
 };
 
-/// Reads and writes the engine's JSON files: object trees (scenes and templates) and data assets.
+/// Reads and writes the engine's JSON files: object trees (scenes and templates) and data assets. Main thread only;
+/// loading lives in JsonLoading.cpp, saving in JsonSaving.cpp.
 ///
 /// An object is `{"name", "tag", "layer", "active", "id", "transform": {"position", "rotation" | "euler",
 /// "scale"}, "components": [{"type", "id", "enabled", "fields": {...}}], "children": [...]}`. A template file
@@ -53,6 +54,9 @@ struct TreeLoadResult {
 /// component's CheckLoadedData may refuse it too; the built objects are then destroyed before anything ran.
 class JsonSerializer {
 public:
+    /// Object trees nested deeper than this are refused.
+    static constexpr int MaxDepth = 10'000;
+
     /// Builds the objects of a parsed file as inert objects in scene (no lifecycle runs); fileName is for messages.
     static TreeLoadResult LoadObjects(const nlohmann::json& document, Scene& scene, std::string_view fileName);
     /// Parses text and builds as LoadObjects does.

@@ -1,7 +1,7 @@
 #include "SerializerTestTypes.h"
 
-#include "platform/engine/Log.h"
-#include "platform/engine/Scene.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Scene.h"
 #include "platform/serializer/JsonSerializer.h"
 #include "platform/serializer/Resources.h"
 
@@ -181,6 +181,11 @@ TEST_F(JsonSerializerTest, ObjectAndFileLevelFaults) {
         {R"({"name": "A", "components": [{"type": "SerializerTest.Linker", "colour": 1}]})", "components[0].colour",
          "unknown field"},
         {R"({"name": "A", )", "", "not valid JSON"},
+        {R"({"name": "A", "x": 1e400})", "", "not valid JSON"},
+        {R"({"name": "A", "transform": {"position": [0, 1e39, 0]}})", "transform.position",
+         "number at [1] out of the float range"},
+        {R"({"name": "A", "components": [{"type": "SerializerTest.Everything", "fields": {"speed": -1e39}}]})", "speed",
+         "number out of the float range"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text);
@@ -189,6 +194,29 @@ TEST_F(JsonSerializerTest, ObjectAndFileLevelFaults) {
         EXPECT_EQ(result.Error->Field, c.Field);
         EXPECT_NE(result.Error->Message.find(c.MessagePart), std::string::npos) << result.Error->Message;
     }
+    EXPECT_EQ(scene.ObjectCount(), 0u);
+}
+
+TEST_F(JsonSerializerTest, DeepNestingIsReadUpToALimitAndRefusedBeyondIt) {
+    auto nested = [](int depth) {
+        std::string text;
+        for (int i = 0; i < depth; ++i)
+            text += R"({"name": "N", "children": [)";
+        text += R"({"name": "Leaf"})";
+        for (int i = 0; i < depth; ++i)
+            text += "]}";
+        return text;
+    };
+    {
+        Scene scene;
+        TreeLoadResult deep = JsonSerializer::LoadText(nested(JsonSerializer::MaxDepth - 1), scene, "deep.json");
+        EXPECT_TRUE(deep.Ok()) << deep.Error->ToString();
+    }
+    Scene scene;
+    TreeLoadResult tooDeep = JsonSerializer::LoadText(nested(2 * JsonSerializer::MaxDepth), scene, "deep.json");
+    ASSERT_FALSE(tooDeep.Ok());
+    EXPECT_EQ(tooDeep.Error->Field, "children");
+    EXPECT_EQ(tooDeep.Error->Message, "nested deeper than 10000 levels");
     EXPECT_EQ(scene.ObjectCount(), 0u);
 }
 

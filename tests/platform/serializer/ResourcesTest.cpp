@@ -1,8 +1,8 @@
 #include "SerializerTestTypes.h"
 
 #include "platform/backend/headless/HeadlessRunner.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Scene.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Scene.h"
 #include "platform/serializer/Resources.h"
 #include "platform/serializer/SceneLoader.h"
 
@@ -75,6 +75,10 @@ TEST_F(ResourcesTest, PathsLeavingTheRootAreRefused) {
         EXPECT_EQ(Resources::Load<GameObject>(path), nullptr);
     }
     EXPECT_TRUE(Resources::LoadAll("..").empty());
+    // "Maps/Map1" followed by a NUL and more: the file system would see only the part before the NUL.
+    const std::string withNul("Maps/Map1\0.txt", 14);
+    EXPECT_EQ(Resources::Resolve(withNul, ".json").Error, "a resource path holding a NUL character");
+    EXPECT_EQ(Resources::Load<GameObject>(withNul), nullptr);
 }
 
 TEST_F(ResourcesTest, SymlinksLeadingOutOfTheRootAreRefused) {
