@@ -9,7 +9,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/scene/Scene.h"
-#include "platform/scene/Instantiate.h"
 
 #include <gtest/gtest.h>
 
