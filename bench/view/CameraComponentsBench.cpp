@@ -1,3 +1,4 @@
+#include "AllocationCounter.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
@@ -10,31 +11,6 @@
 #include "view/WASDCameraController.h"
 
 #include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-// Counts every allocation of the program, so a benchmark can report what its frames allocate.
-namespace {
-std::atomic<long long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-// The compiler cannot see that these pair with the malloc above.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -73,11 +49,11 @@ void CameraComponents1000(benchmark::State& state) {
     }
     Engine::HeadlessRunner runner(scene, 0.02);
     runner.StepFrames(3); // first frames: starts and first-use caches
-    long long before = allocations.load();
+    const std::size_t before = AllocationCounter::Count();
     for (auto _ : state)
         runner.StepFrames(1);
     state.counters["allocs/frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(AllocationCounter::Count() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(CameraComponents1000)
     ->ArgName("kinds")
@@ -96,11 +72,11 @@ void EmptyFrame(benchmark::State& state) {
     Engine::ScopedCurrentScene current(scene);
     Engine::HeadlessRunner runner(scene, 0.02);
     runner.StepFrames(3);
-    long long before = allocations.load();
+    const std::size_t before = AllocationCounter::Count();
     for (auto _ : state)
         runner.StepFrames(1);
     state.counters["allocs/frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(AllocationCounter::Count() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(EmptyFrame)->Unit(benchmark::kMicrosecond);
 

@@ -7,8 +7,6 @@
 #include "islands/BuildingUpgradeSaver.h"
 #include "islands/DepotManager.h"
 #include "islands/EtcPoints.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/scene/Reflection.h"
 #include "platform/events/ComponentCache.h"
 #include "platform/events/EventBus.h"
 #include "platform/physics/BoxCollider.h"

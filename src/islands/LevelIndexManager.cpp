@@ -2,7 +2,6 @@
 
 #include "islands/Map.h"
 #include "platform/base/Log.h"
-#include "platform/scene/Reflection.h"
 #include "platform/save/SaveStore.h"
 #include "platform/scene/Reflection.h"
 #include "platform/serializer/Resources.h"

@@ -6,7 +6,6 @@
 #include "islands/LevelIndexManager.h"
 #include "islands/Map.h"
 #include "platform/base/Log.h"
-#include "platform/scene/Reflection.h"
 #include "platform/events/EventBus.h"
 #include "platform/scene/Reflection.h"
 #include "platform/serializer/Resources.h"

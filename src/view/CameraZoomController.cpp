@@ -1,6 +1,10 @@
 #include "view/CameraZoomController.h"
 
+#include "core/EventManager.h"
+#include "islands/Map.h"
+#include "islands/MapManager.h"
 #include "platform/base/Time.h"
+#include "platform/events/EventBus.h"
 #include "platform/input/Input.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Reflection.h"
@@ -15,6 +19,22 @@ void CameraZoomController::Reflect(Engine::FieldVisitor& visitor) {
 
 void CameraZoomController::MissingEditorData(std::vector<std::string>& fieldNames) const {
     if (!mirvexCamera) fieldNames.push_back("mirvexCamera");
+}
+
+void CameraZoomController::Awake() {
+    Engine::EventBus::Current().Register(EventManager::AfterCreateMap, this, &CameraZoomController::AfterCreateMap);
+}
+
+void CameraZoomController::AfterCreateMap() {
+    Tarvik::MapManager* maps = MapManager();
+    Map* map = maps ? maps->CurrentMap.Get() : nullptr;
+    if (!map) return;
+    maxSize = map->CameraClampSize();
+    if (maxSize < minSize)
+        maxSize = minSize;
+    else if (maxSize > LargestSize)
+        maxSize = LargestSize;
+    targetSize = maxSize * 0.5f;
 }
 
 void CameraZoomController::Update() {

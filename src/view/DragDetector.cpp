@@ -7,11 +7,21 @@
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Reflection.h"
+#include "platform/scene/Transform.h"
 
 #include <cmath>
 #include <string>
 
 namespace Tarvik {
+namespace {
+// The object's path from the scene root, as load reports name it.
+std::string ObjectPath(const Engine::Transform* transform) {
+    std::string path = transform->gameObject()->Name();
+    for (const Engine::Transform* parent = transform->Parent(); parent; parent = parent->Parent())
+        path = parent->gameObject()->Name() + "/" + path;
+    return path;
+}
+} // namespace
 
 void DragDetector::Reflect(Engine::FieldVisitor& visitor) {
     Component::Reflect(visitor);
@@ -20,7 +30,7 @@ void DragDetector::Reflect(Engine::FieldVisitor& visitor) {
 
 void DragDetector::Awake() {
     if (std::isfinite(dragThreshold) && dragThreshold >= 0) return;
-    Engine::Log::Error(gameObject()->Name() + ": " + std::string(GetType().Name) + ".dragThreshold " +
+    Engine::Log::Error(ObjectPath(transform()) + ": " + std::string(GetType().Name) + ".dragThreshold " +
                        std::to_string(dragThreshold) + " is not a distance in pixels; 3 is used");
     dragThreshold = DefaultThreshold;
 }

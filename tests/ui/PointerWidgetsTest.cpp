@@ -13,7 +13,9 @@
 #include "ui/CustomButton.h"
 #include "ui/CustomSlider.h"
 #include "ui/CustomToggle.h"
+#include "ui/TitleBar.h"
 #include "ui/ToggleGroup.h"
+#include "ui/UIPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +32,20 @@ class PulsingButton : public CustomButton {
 public:
     void Pulse() { Animate(); }
 };
+
+// A panel whose own Hide is heard, as the upgrade panel's forgets its building.
+class HidingPanel : public UIPanel {
+    ENGINE_COMPONENT(HidingPanel, "Test.HidingPanel")
+public:
+    int Hides = 0;
+    void Hide() override {
+        UIPanel::Hide();
+        ++Hides;
+    }
+};
 } // namespace
 ENGINE_REGISTER(PulsingButton)
+ENGINE_REGISTER(HidingPanel)
 
 namespace {
 
@@ -215,6 +229,18 @@ TEST_F(PointerWidgetsTest, SliderAnimatesItsFillAndWritesTheValue) {
     const int shown = std::stoi(text->GetText());
     EXPECT_GE(shown, 0);
     EXPECT_LT(shown, 100);
+}
+
+TEST_F(PointerWidgetsTest, TitleBarClosesItsPanelThroughThePanelsOwnHide) {
+    GameObject* object = scene.CreateGameObject("Panel");
+    GameObject* subMain = scene.CreateGameObject("SubMain", object->transform());
+    auto* panel = object->AddComponent<HidingPanel>();
+    auto* bar = scene.CreateGameObject("TitleBar", object->transform())->AddComponent<TitleBar>();
+    bar->Click(); // no panel yet: nothing
+    bar->UIPanel = panel;
+    bar->Click();
+    EXPECT_EQ(panel->Hides, 1);
+    EXPECT_FALSE(subMain->ActiveSelf());
 }
 
 } // namespace
