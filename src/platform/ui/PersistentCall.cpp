@@ -46,6 +46,13 @@ std::string PersistentCall::Mismatch() const {
     return {};
 }
 
+std::optional<DataFault> PersistentCall::CheckLoadedData() const {
+    if (!Target) return std::nullopt;
+    std::string why = Mismatch();
+    if (why.empty()) return std::nullopt;
+    return DataFault{"Operation", "cannot call " + Operation + ": " + why};
+}
+
 void PersistentCall::Awake() {
     const std::string why = Mismatch();
     _fits = why.empty();

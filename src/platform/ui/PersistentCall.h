@@ -3,6 +3,7 @@
 #include "platform/ui/OperationTable.h"
 #include "platform/ui/PointerEvents.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,9 @@ ENGINE_ENUM_NAMES(CallTrigger, {{CallTrigger::Start, "Start"},
 
 /// An editor binding: calls Operation of Target with the stored Arguments when Trigger happens: before the
 /// first frame, when Key goes down, or when the UI event system sends this object a pointer down, exit or click
-/// (the event goes first to an operation that takes it). A binding that does not fit its target's operation is
-/// reported when it wakes and never calls. Main thread only.
+/// (the event goes first to an operation that takes it). A loaded binding that does not fit its target's operation
+/// refuses its scene or template file; one made in code that does not fit is reported when it wakes and never
+/// calls. Main thread only.
 class PersistentCall final : public Component,
                              public IPointerDownHandler,
                              public IPointerExitHandler,
@@ -41,6 +43,9 @@ public:
     void MissingEditorData(std::vector<std::string>& fieldNames) const override {
         if (!Target) fieldNames.push_back("Target");
     }
+
+    /// A set target whose operation does not fit refuses the file (an unset one is reported as missing data).
+    std::optional<DataFault> CheckLoadedData() const override;
 
     /// Why this binding cannot call its target, or empty when it fits.
     std::string Mismatch() const;

@@ -7,6 +7,7 @@
 #include "platform/input/ScriptedInput.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
+#include "platform/serializer/JsonSerializer.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +146,31 @@ TEST_F(PersistentCallTest, ABindingThatDoesNotFitIsReportedAndNeverCalls) {
         runner.StepFrames(1);
         EXPECT_TRUE(probe->Calls.empty());
     }
+}
+
+TEST_F(PersistentCallTest, ALoadedBindingThatDoesNotFitRefusesItsFile) {
+    auto file = [](const std::string& operation, const std::string& arguments) {
+        return R"({"objects": [{"name": "Probe", "components": [{"type": "Tests.CallProbe", "id": 1}]},
+                               {"name": "Button", "children": [{"name": "Binding", "components": [
+                                   {"type": "Engine.PersistentCall", "fields": {"Target": {"ref": 1},
+                                    "Operation": ")" +
+               operation + R"(", "Arguments": )" + arguments + "}}]}]}]}";
+    };
+    Scene loaded;
+    TreeLoadResult fits = JsonSerializer::LoadText(file("Nothing", "[]"), loaded, "bound.json");
+    ASSERT_TRUE(fits.Ok()) << fits.Error->ToString();
+    EXPECT_EQ(loaded.ObjectCount(), 3u);
+
+    Scene refused;
+    TreeLoadResult result = JsonSerializer::LoadText(file("Missing", "[]"), refused, "bound.json");
+    ASSERT_FALSE(result.Ok());
+    EXPECT_EQ(result.Error->ObjectPath, "Button/Binding");
+    EXPECT_EQ(result.Error->Component, "Engine.PersistentCall");
+    EXPECT_EQ(result.Error->Field, "Operation");
+    EXPECT_EQ(result.Error->Message, "cannot call Missing: Tests.CallProbe has no operation \"Missing\"");
+    EXPECT_TRUE(result.Roots.empty());
+    refused.FlushDestroyed();
+    EXPECT_EQ(refused.ObjectCount(), 0u) << "nothing of a refused file is left";
 }
 
 } // namespace
