@@ -1,10 +1,16 @@
 // Runs the game program itself, headless, and reads what it logs.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <stb/stb_image.h>
+
+#include <array>
+#include <cstdlib>
 
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <spawn.h>
 #include <sstream>
 #include <string>
@@ -35,8 +41,13 @@ protected:
     }
     ~BootRunTest() override { fs::remove_all(dir); }
 
-    RunResult Tarvik(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), {TARVIK_BINARY, "--headless", "--save", (dir / "s.db").string()});
+    // A headless run, or a window's timed picture with the offscreen video driver when picture is set.
+    RunResult Tarvik(std::vector<std::string> arguments, const std::string& picture = {}) {
+        if (picture.empty())
+            arguments.insert(arguments.begin(), {TARVIK_BINARY, "--headless", "--save", (dir / "s.db").string()});
+        else
+            arguments.insert(arguments.begin(),
+                             {TARVIK_BINARY, "--screenshot", picture, "--save", (dir / "s.db").string()});
         const std::string log = (dir / "log.txt").string();
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -48,6 +59,10 @@ protected:
         argv.push_back(nullptr);
         RunResult run;
         pid_t pid = 0;
+        if (!picture.empty()) {
+            setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+        }
         if (posix_spawn(&pid, TARVIK_BINARY, &actions, nullptr, argv.data(), environ) == 0) {
             int status = 0;
             waitpid(pid, &status, 0);
@@ -60,8 +75,40 @@ protected:
         return run;
     }
 
+    // The bar's fill amount in a scene dump, or nullopt when the dump holds no loading bar (the game scene).
+    std::optional<double> FillAmount(const fs::path& dump) {
+        std::ifstream in(dump);
+        const auto document = nlohmann::json::parse(in);
+        std::optional<double> fill;
+        bool bar = false;
+        for (const auto& object : document.at("objects"))
+            for (const auto& component : object.at("components")) {
+                if (component.at("type") == "LoadingBar") bar = true;
+                if (object.at("path").get<std::string>().ends_with("FillImg") && component.at("type") == "Engine.Image")
+                    fill = component.at("fields").at("FillAmount").get<double>();
+            }
+        return bar ? fill : std::nullopt;
+    }
+
     fs::path dir;
 };
+
+// The pixels of the picture's row y, counted from its bottom edge as the UI counts it.
+std::vector<std::array<int, 3>> Row(const std::string& file, int y) {
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = stbi_load(file.c_str(), &width, &height, &channels, 3);
+    std::vector<std::array<int, 3>> row;
+    if (pixels && y < height) {
+        const int top = height - 1 - y;
+        for (int x = 0; x < width; ++x) {
+            const unsigned char* p =
+                pixels + (static_cast<size_t>(top) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3;
+            row.push_back({p[0], p[1], p[2]});
+        }
+    }
+    stbi_image_free(pixels);
+    return row;
+}
 
 TEST_F(BootRunTest, TheGameStartsInTheBootSceneAndSwitchesToTheGameOnce) {
     const RunResult run = Tarvik({"--seconds", "2", "--resources", TARVIK_SOURCE_RESOURCES});
@@ -93,6 +140,55 @@ TEST_F(BootRunTest, AStartSceneThatIsNoSceneIsOneClearLineAndAFailure) {
     }
     const RunResult bad = Tarvik({"--resources", TARVIK_SOURCE_RESOURCES, "--scene-load-seconds", "nan"});
     EXPECT_EQ(bad.ExitCode, 2) << bad.Output;
+}
+
+TEST_F(BootRunTest, TheBarFillsOverTwoSecondsWhileTheLoadWaits) {
+    ASSERT_EQ(Tarvik({"--resources", TARVIK_SOURCE_RESOURCES, "--scene-load-seconds", "3", "--seconds", "1",
+                      "--dump-scene", (dir / "d1.json").string()})
+                  .ExitCode,
+              0);
+    // OutQuad over 2 s: half way, 1 - (1 - 1/2)^2.
+    EXPECT_NEAR(FillAmount(dir / "d1.json").value_or(-1), 0.75, 0.01) << "still the boot scene";
+    ASSERT_EQ(Tarvik({"--resources", TARVIK_SOURCE_RESOURCES, "--scene-load-seconds", "3", "--seconds", "2.5",
+                      "--dump-scene", (dir / "d2.json").string()})
+                  .ExitCode,
+              0);
+    EXPECT_NEAR(FillAmount(dir / "d2.json").value_or(-1), 1.0, 1e-3) << "still the boot scene";
+    ASSERT_EQ(
+        Tarvik({"--resources", TARVIK_SOURCE_RESOURCES, "--seconds", "2", "--dump-scene", (dir / "d3.json").string()})
+            .ExitCode,
+        0);
+    EXPECT_FALSE(FillAmount(dir / "d3.json").has_value()) << "the game scene has no loading bar";
+}
+
+TEST_F(BootRunTest, ThePictureShowsThreeQuartersOfTheBarAtOneSecond) {
+    const std::string bar = (dir / "bar.png").string(), game = (dir / "game.png").string();
+    const RunResult run =
+        Tarvik({"--resources", TARVIK_SOURCE_RESOURCES, "--scene-load-seconds", "3", "--seconds", "1"}, bar);
+    if (run.ExitCode == 2) GTEST_SKIP() << "no display for the window: " << run.Output;
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    // The fill image is 400 x 20 px centred at (270, 200) from the bottom left, filled from its left edge at x = 70.
+    const auto row = Row(bar, 200);
+    ASSERT_GT(row.size(), 470u);
+    const std::array<int, 3> fill = row[72];
+    auto isFill = [&](const std::array<int, 3>& p) {
+        return std::abs(p[0] - fill[0]) + std::abs(p[1] - fill[1]) + std::abs(p[2] - fill[2]) < 24;
+    };
+    EXPECT_FALSE(isFill(row[66])) << "the fill starts at x = 70";
+    int span = 0;
+    while (70 + span < 470 && isFill(row[static_cast<size_t>(70 + span)]))
+        ++span;
+    EXPECT_NEAR(span, 300, 4);
+
+    ASSERT_EQ(Tarvik({"--resources", TARVIK_SOURCE_RESOURCES, "--scene-load-seconds", "0.5", "--seconds", "1"}, game)
+                  .ExitCode,
+              0);
+    const auto shown = Row(game, 200);
+    ASSERT_EQ(shown.size(), row.size());
+    int filled = 0;
+    for (int x = 70; x < 370; ++x)
+        filled += isFill(shown[static_cast<size_t>(x)]) ? 1 : 0;
+    EXPECT_LT(filled, 30) << "the game is shown, with no bar";
 }
 
 } // namespace
