@@ -23,7 +23,14 @@ public:
     auto begin() const { return WaypointSystems.begin(); }
     auto end() const { return WaypointSystems.end(); }
 
+    /// Makes every connection of every network two-way and drops repeated connections, network by network in
+    /// index order; logs one info line per link it completes.
+    void AddMissingConnections();
+
     void Reflect(Engine::FieldVisitor& visitor) override;
+
+private:
+    void Add(WaypointSystem& waypointSystem);
 };
 
 } // namespace Tarvik

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector3.h"
@@ -18,6 +19,10 @@ public:
     Engine::Vector3 Position() const;
 
     void Reflect(Engine::FieldVisitor& visitor) override;
+
+    /// Scene view: a green sphere here and a line to each connection in its network's colour, when showPaths.
+    /// A network without a colour of its own is drawn in white, with one warning per network type.
+    void DrawConnections(bool showPaths, const std::vector<Engine::Color>& pathColors) const;
 
 private:
     /// The network of the direct parent object, or nullptr.
