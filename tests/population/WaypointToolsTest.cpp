@@ -1,5 +1,6 @@
 #include "NetworkFixture.h"
 
+#include "platform/engine/Instantiate.h"
 #include "platform/engine/Log.h"
 #include "platform/spline/ControlPoint.h"
 #include "platform/spline/Spline.h"
@@ -150,6 +151,20 @@ TEST_F(WaypointToolsTest, SetBendraLaysWorldPositionsWhereverThePathStands) {
     ExpectNear(points[0], {1, 0, 1});
     ExpectNear(points[1], {0, 0, 0});
     ExpectNear(points[2], {30, 0, 0});
+}
+
+// A copy of an island routes over its own waypoints, not over the search copy the original made.
+TEST_F(WaypointToolsTest, CopiedNetworkRoutesOverItsOwnWaypoints) {
+    NetworkFixture net(scene, {{"A", {0, 0, 0}}, {"B", {30, 0, 0}}});
+    net.TwoWay("A", "B");
+    ASSERT_EQ(WaypointTools::GetShortestPath(*net.Network, {}, {30, 0, 0}).size(), 2u);
+    WaypointSystem* copy = Engine::Instantiate(net.Network, {});
+    ASSERT_TRUE(copy && copy != net.Network);
+    copy->transform()->SetPosition({100, 0, 0});
+    std::vector<Waypoint*> route = WaypointTools::GetShortestPath(*copy, {100, 0, 0}, {130, 0, 0});
+    ASSERT_EQ(route.size(), 2u);
+    EXPECT_EQ(route[0]->transform()->Parent(), copy->transform());
+    EXPECT_EQ(route[1]->Position(), Vector3(130, 0, 0));
 }
 
 // Searches keep no call stack per waypoint, so a long chain routes.
