@@ -5,6 +5,7 @@
 #include "platform/spline/ControlPoint.h"
 #include "platform/spline/Spline.h"
 #include "platform/spline/SplineConnection.h"
+#include "platform/spline/SplineController.h"
 #include "population/BendraHelper.h"
 #include "population/TarvikBendraConnection.h"
 
@@ -130,13 +131,21 @@ TEST_F(BendraPathFinderTest, NeighboursFollowTheRealPlaceWhenTheNameMisleads) {
 }
 
 TEST_F(BendraPathFinderTest, ConnectionSelectorTakesTheLastPointWhateverTheCurrent) {
-    Spline* a = MakeSpline("A", {{0, 0, 0}, {5, 0, 0}});
+    Spline* a = MakeSpline("A", {{0, 0, 0}, {5, 0, 0}, {10, 0, 0}});
     Spline* b = MakeSpline("B", {{5, 0, 0}, {5, 0, 5}});
     auto* connection = Engine::SplineConnection::Connect({a->GetPoint(1), b->GetPoint(0)}, true, false);
     auto* selector = scene.CreateGameObject("Selector")->AddComponent<TarvikBendraConnection>();
     EXPECT_EQ(selector->SelectConnectedControlPoint(nullptr, connection, a->GetPoint(1)), b->GetPoint(0));
     EXPECT_EQ(selector->SelectConnectedControlPoint(nullptr, connection, b->GetPoint(0)), b->GetPoint(0));
     EXPECT_EQ(Engine::Log::Count(Engine::LogLevel::Info, connection->ToString() + ", "), 2);
+
+    // A controller that names the selector moves over to the other spline at the connection.
+    auto* unit = scene.CreateGameObject("Unit")->AddComponent<Engine::SplineController>();
+    unit->Selector = selector;
+    unit->SetSpline(a);
+    unit->Advance(6);
+    EXPECT_EQ(unit->GetSpline(), b);
+    EXPECT_EQ(Engine::Log::Count(Engine::LogLevel::Info, connection->ToString() + ", "), 3);
 
     connection->Remove(a->GetPoint(1));
     connection->Remove(b->GetPoint(0));
