@@ -1,6 +1,6 @@
 #include "core/InstanceBehaviour.h"
 #include "islands/CurrencyManager.h"
-#include "platform/engine/Scene.h"
+#include "platform/scene/Scene.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
 #include "platform/events/EventBus.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 #include <benchmark/benchmark.h>
 #include <boost/signals2/signal.hpp>

@@ -1,7 +1,7 @@
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Instantiate.h"
-#include "platform/engine/Reflection.h"
-#include "platform/engine/Scene.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Instantiate.h"
+#include "platform/scene/Reflection.h"
+#include "platform/scene/Scene.h"
 
 #include <benchmark/benchmark.h>
 

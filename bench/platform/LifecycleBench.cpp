@@ -1,6 +1,6 @@
 #include "platform/backend/headless/HeadlessRunner.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 #include <benchmark/benchmark.h>
 

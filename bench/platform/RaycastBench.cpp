@@ -1,7 +1,7 @@
-#include "platform/engine/BoxCollider.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Physics.h"
-#include "platform/engine/Scene.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
-#include "platform/engine/Camera.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/MeshRenderer.h"
-#include "platform/engine/RenderSystem.h"
-#include "platform/engine/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // Committing a frame's worth of changed keys through our store against the same upserts
 // written straight to SQLite, on the same kind of file with the same settings.
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/save/SqliteSaveStore.h"
 
 #include <benchmark/benchmark.h>

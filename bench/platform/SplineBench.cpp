@@ -1,7 +1,7 @@
 #define GLM_ENABLE_EXPERIMENTAL
 #include "platform/backend/headless/HeadlessRunner.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Time.h"
+#include "platform/base/Time.h"
+#include "platform/scene/Scene.h"
 #include "platform/spline/CatmullRom.h"
 #include "platform/spline/Spline.h"
 #include "platform/spline/SplineController.h"

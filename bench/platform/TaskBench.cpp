@@ -1,5 +1,5 @@
 #include "platform/backend/headless/HeadlessRunner.h"
-#include "platform/engine/Scene.h"
+#include "platform/scene/Scene.h"
 #include "platform/tasks/Task.h"
 #include "platform/tasks/Waits.h"
 

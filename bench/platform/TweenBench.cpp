@@ -1,7 +1,7 @@
 #include "platform/backend/headless/HeadlessRunner.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Time.h"
+#include "platform/base/Time.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenService.h"
 

@@ -1,8 +1,8 @@
 // The route finder over spline control points at the sizes the island tool meets: 100 splines of 20 points
 // (target: at most 20 ms per route) and the removal of close pairs from 1,000 points (target: at most 10 ms).
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Scene.h"
+#include "platform/base/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/spline/ControlPoint.h"
 #include "platform/spline/Spline.h"
 #include "platform/spline/SplineConnection.h"

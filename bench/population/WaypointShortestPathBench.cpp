@@ -1,9 +1,9 @@
 // Route search over a waypoint network against Boost.Graph's Dijkstra on the same graph, and the two spline
 // searches' costs. Each pair runs with the same arguments in one binary, so one run gives the ratio.
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Transform.h"
+#include "platform/base/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
 #include "population/Waypoint.h"
 #include "population/WaypointSystem.h"
 #include "population/WaypointTools.h"

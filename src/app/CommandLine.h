@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Application.h"
+#include "platform/base/Application.h"
 
 #include <cstdint>
 #include <optional>

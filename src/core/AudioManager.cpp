@@ -1,6 +1,6 @@
 #include "core/AudioManager.h"
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/serializer/Resources.h"
 
 namespace Tarvik {

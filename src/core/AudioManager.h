@@ -1,8 +1,8 @@
 #pragma once
 #include "core/MonoSingleton.h"
 #include "core/SfxEnum.h"
-#include "platform/engine/AudioClip.h"
-#include "platform/engine/AudioSource.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 
 #include <memory>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "core/Checkpoint.h"
 
-#include "platform/engine/Time.h"
+#include "platform/base/Time.h"
 #include "platform/save/SaveStore.h"
 
 #include <algorithm>

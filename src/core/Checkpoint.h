@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/engine/Ref.h"
-#include "platform/engine/Scene.h"
+#include "platform/base/Ref.h"
+#include "platform/scene/Scene.h"
 
 #include <vector>
 

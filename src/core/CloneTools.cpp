@@ -1,6 +1,6 @@
 #include "core/CloneTools.h"
 
-#include "platform/engine/Scene.h"
+#include "platform/scene/Scene.h"
 
 namespace Tarvik {
 namespace {

@@ -1,7 +1,7 @@
 #include "core/CustomBehaviour.h"
 
 #include "islands/GameManager.h"
-#include "platform/engine/Transform.h"
+#include "platform/scene/Transform.h"
 
 namespace Tarvik {
 

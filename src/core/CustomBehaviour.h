@@ -1,10 +1,10 @@
 #pragma once
-#include "platform/engine/Component.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/RectTransform.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Text.h"
-#include "platform/engine/Vector3.h"
+#include "platform/base/Ref.h"
+#include "platform/math/Vector3.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 #include <functional>
 
@@ -23,13 +23,14 @@ class InputManager;
 class CustomBehaviour : public Engine::Component {
     ENGINE_COMPONENT(CustomBehaviour, "Tarvik.CustomBehaviour")
 public:
-    Tarvik::GameManager* GameManager = nullptr;
-    Tarvik::EventManager* EventManager = nullptr;
-    Tarvik::UIManager* UiManager = nullptr;
-    Tarvik::LevelIndexManager* LevelIndexManager = nullptr;
-    Tarvik::StreamingManager* StreamingManager = nullptr;
-    Tarvik::AudioManager* AudioManager = nullptr;
-    Tarvik::InputManager* InputManager = nullptr;
+    /// Manager references a user may set; weak handles, so a destroyed manager reads as missing.
+    Engine::Ref<Tarvik::GameManager> GameManager;
+    Engine::Ref<Tarvik::EventManager> EventManager;
+    Engine::Ref<Tarvik::UIManager> UiManager;
+    Engine::Ref<Tarvik::LevelIndexManager> LevelIndexManager;
+    Engine::Ref<Tarvik::StreamingManager> StreamingManager;
+    Engine::Ref<Tarvik::AudioManager> AudioManager;
+    Engine::Ref<Tarvik::InputManager> InputManager;
     Engine::Vector3 InitialPos{};
     Engine::Vector3 InitialLocalPos{};
     Engine::Vector3 InitialScale{};

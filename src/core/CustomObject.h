@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Component.h"
+#include "platform/scene/Component.h"
 
 #include <cstdint>
 #include <string>

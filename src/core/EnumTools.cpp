@@ -2,7 +2,7 @@
 
 namespace Tarvik {
 
-std::mt19937& EnumTools::Generator() {
+std::mt19937& EnumTools::Detail::Generator() {
     static std::mt19937 generator{std::random_device{}()};
     return generator;
 }

@@ -1,46 +1,49 @@
 #pragma once
-#include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Random.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 #include <array>
 #include <cassert>
-#include <stdexcept>
 #include <type_traits>
 #include <vector>
 
 namespace Tarvik {
 
 /// Small random and activation helpers; every draw comes from the engine's shared random source.
-class GenericTools {
-public:
-    /// Sets the active flag of the component's object.
-    static void SetActive(const Engine::Component* component, bool isActive) {
-        if (!component || !component->gameObject()) throw std::invalid_argument("GenericTools.SetActive: no component");
-        component->gameObject()->SetActive(isActive);
-    }
+namespace GenericTools {
+/// Sets the active flag of the component's object. The component must be present: test a handle before calling.
+inline void SetActive(const Engine::Component* component, bool isActive) {
+    assert(component && "GenericTools::SetActive needs a component; test the handle before calling");
+    if (!component) return;
+    component->gameObject()->SetActive(isActive);
+}
 
-    /// An engine integer draw in [0, count); 0 for an empty collection.
-    template <class List> static int GenerateIntegerFromLength(const List& list) {
-        return Engine::Random::Range(0, static_cast<int>(std::size(list)));
-    }
+/// An engine integer draw in [0, count); 0 for an empty collection.
+template <class List> int GenerateIntegerFromLength(const List& list) {
+    return Engine::Random::Range(0, static_cast<int>(std::size(list)));
+}
 
-    /// The element at GenerateIntegerFromLength(list). An empty list has none: an error line, and an empty value.
-    template <class List> static auto RandomElement(const List& list) {
-        using Element = std::decay_t<decltype(*std::begin(list))>;
-        int index = GenerateIntegerFromLength(list);
-        if (std::size(list) == 0) {
-            Engine::Log::Error("GenericTools.RandomElement: the list is empty, there is nothing to pick");
-            return Element{};
-        }
-        return Element(*(std::begin(list) + index));
+/// The element at GenerateIntegerFromLength(list). An empty list has none: an error line, and an empty value.
+template <class List> auto RandomElement(const List& list) {
+    using Element = std::decay_t<decltype(*std::begin(list))>;
+    int index = GenerateIntegerFromLength(list);
+    if (std::size(list) == 0) {
+        Engine::Log::Error("GenericTools.RandomElement: the list is empty, there is nothing to pick");
+        return Element{};
     }
+    return Element(*(std::begin(list) + index));
+}
 
-    /// True for draws 0 to 49 out of 0 to 99.
-    static bool CoinToss() { return Engine::Random::Range(0, 100) < 50; }
-    /// True for draws below possibility (a percentage): never at 0 or less, always at 100 or more.
-    static bool CoinTossPossibility(int possibility) { return Engine::Random::Range(0, 100) < possibility; }
-};
+/// True for draws 0 to 49 out of 0 to 99.
+inline bool CoinToss() {
+    return Engine::Random::Range(0, 100) < 50;
+}
+/// True for draws below possibility (a percentage): never at 0 or less, always at 100 or more.
+inline bool CoinTossPossibility(int possibility) {
+    return Engine::Random::Range(0, 100) < possibility;
+}
+} // namespace GenericTools
 
 } // namespace Tarvik

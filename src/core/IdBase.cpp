@@ -1,7 +1,7 @@
 #include "core/IdBase.h"
 
-#include "platform/engine/Random.h"
-#include "platform/engine/Reflection.h"
+#include "platform/base/Random.h"
+#include "platform/scene/Reflection.h"
 
 namespace Tarvik {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/MonoSingleton.h"
-#include "platform/engine/Application.h"
+#include "platform/base/Application.h"
 
 namespace Tarvik {
 

@@ -1,7 +1,7 @@
 #include "core/LoopBroadcaster.h"
 
 #include "core/EventManager.h"
-#include "platform/engine/Time.h"
+#include "platform/base/Time.h"
 #include "platform/events/EventBus.h"
 
 namespace Tarvik {

@@ -1,7 +1,7 @@
 #include "core/LoopTimer.h"
 
 #include "core/LoopTimerManager.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/tasks/Task.h"
 #include "platform/tasks/Waits.h"
 

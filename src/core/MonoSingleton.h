@@ -1,9 +1,9 @@
 #pragma once
 #include "core/ManagerBase.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Scene.h"
+#include "platform/base/Log.h"
+#include "platform/base/Ref.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "core/MotionComponents.h"
 
-#include "platform/engine/Transform.h"
+#include "platform/scene/Transform.h"
 #include "platform/tween/Tween.h"
 
 void Scaling::Start() {

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/engine/Component.h"
-#include "platform/engine/Reflection.h"
-#include "platform/engine/Vector3.h"
+#include "platform/math/Vector3.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Reflection.h"
 
 /// Base of the ambient motion components; nothing of its own.
 class ExtraComponent : public Engine::Component {};

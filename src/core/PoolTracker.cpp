@@ -11,9 +11,9 @@ void PoolTracker::Awake() {
     Engine::EventBus::Current().Register(EventManager::MapDestroyed, this, &PoolTracker::OnMapDestroyed);
 }
 
-void PoolTracker::AddGameObject(Engine::GameObject* object) {
-    if (std::none_of(_allObjects.begin(), _allObjects.end(), [&](const auto& o) { return o.Get() == object; }))
-        _allObjects.emplace_back(object);
+void PoolTracker::AddGameObject(Engine::GameObject& object) {
+    if (std::none_of(_allObjects.begin(), _allObjects.end(), [&](const auto& o) { return o.Get() == &object; }))
+        _allObjects.emplace_back(&object);
 }
 
 void PoolTracker::OnMapDestroyed() {

@@ -1,8 +1,8 @@
 #pragma once
 #include "core/MonoSingleton.h"
-#include "platform/engine/Quaternion.h"
-#include "platform/engine/Vector3.h"
 #include "platform/events/ObjectPool.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
 
 #include <vector>
 
@@ -16,13 +16,13 @@ public:
     /// An active copy of the template from the pool, recorded for return.
     template <class T> T* Instantiate(const T* original) {
         T* instance = Engine::ObjectPool::Current().Take(original);
-        if (instance) AddGameObject(instance->gameObject());
+        if (instance) AddGameObject(*instance->gameObject());
         return instance;
     }
     /// The same, placed at a world position and rotation before it becomes active.
     template <class T> T* Instantiate(const T* original, Engine::Vector3 position, Engine::Quaternion rotation) {
         T* instance = Engine::ObjectPool::Current().Take(original, position, rotation);
-        if (instance) AddGameObject(instance->gameObject());
+        if (instance) AddGameObject(*instance->gameObject());
         return instance;
     }
 
@@ -36,7 +36,7 @@ protected:
     void Awake() override;
 
 private:
-    void AddGameObject(Engine::GameObject* object);
+    void AddGameObject(Engine::GameObject& object);
     std::vector<Engine::Ref<Engine::GameObject>> _allObjects;
 };
 

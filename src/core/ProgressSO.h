@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/engine/Reflection.h"
-#include "platform/engine/Sprite.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/Reflection.h"
 #include "platform/serializer/ScriptableAsset.h"
 
 #include <memory>

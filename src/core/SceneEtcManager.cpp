@@ -1,8 +1,8 @@
 #include "core/SceneEtcManager.h"
 
 #include "core/EventManager.h"
-#include "platform/engine/Reflection.h"
 #include "platform/events/EventBus.h"
+#include "platform/scene/Reflection.h"
 
 namespace Tarvik {
 

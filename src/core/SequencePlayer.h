@@ -1,6 +1,6 @@
 #pragma once
 #include "core/InstanceBehaviour.h"
-#include "platform/engine/Reflection.h"
+#include "platform/scene/Reflection.h"
 
 #include <vector>
 

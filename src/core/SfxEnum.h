@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Reflection.h"
+#include "platform/scene/Reflection.h"
 
 namespace Tarvik {
 

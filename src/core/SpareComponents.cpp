@@ -3,8 +3,8 @@
 #include "core/MotionComponents.h"
 #include "core/ProgressSO.h"
 #include "core/SequencePlayer.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "population/BendraHelper.h"
 
-#include "platform/engine/Log.h"
-#include "platform/engine/Ref.h"
+#include "platform/base/Log.h"
+#include "platform/base/Ref.h"
 #include "platform/spline/ControlPoint.h"
 #include "platform/spline/Spline.h"
 

@@ -1,6 +1,6 @@
 #include "population/BendraPath.h"
 
-#include "platform/engine/Reflection.h"
+#include "platform/scene/Reflection.h"
 #include "platform/spline/Spline.h"
 #include "platform/spline/SplineController.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/InstanceBehaviour.h"
-#include "platform/engine/Ref.h"
+#include "platform/base/Ref.h"
 
 namespace Engine {
 class Spline;

@@ -1,6 +1,6 @@
 #include "population/BendraPathFinder.h"
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/spline/ControlPoint.h"
 #include "platform/spline/Spline.h"
 #include "platform/spline/SplineConnection.h"

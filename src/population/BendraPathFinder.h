@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/engine/Ref.h"
-#include "platform/engine/Vector3.h"
+#include "platform/base/Ref.h"
+#include "platform/math/Vector3.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "population/PathIE.h"
 
-#include "platform/engine/Log.h"
-#include "platform/engine/Reflection.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Reflection.h"
 #include "population/Waypoint.h"
 #include "population/WaypointSystem.h"
 

@@ -1,7 +1,7 @@
 #include "population/PathNetworkCheck.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "population/PathIE.h"
 #include "population/Waypoint.h"
 #include "population/WaypointSystem.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Vector3.h"
+#include "platform/math/Vector3.h"
 #include "platform/serializer/JsonSerializer.h"
 
 #include <optional>

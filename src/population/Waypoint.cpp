@@ -1,10 +1,10 @@
 #include "population/Waypoint.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Gizmos.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Reflection.h"
-#include "platform/engine/Transform.h"
+#include "platform/base/Log.h"
+#include "platform/render/Gizmos.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Reflection.h"
+#include "platform/scene/Transform.h"
 #include "population/WaypointSystem.h"
 
 #include <set>

@@ -1,6 +1,6 @@
 #include "population/WaypointSystem.h"
 
-#include "platform/engine/Reflection.h"
+#include "platform/scene/Reflection.h"
 #include "population/Waypoint.h"
 
 void WaypointSystem::Reflect(Engine::FieldVisitor& visitor) {

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/engine/Color.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/base/Ref.h"
+#include "platform/math/Color.h"
+#include "platform/scene/Component.h"
 #include "population/WaypointNetworkIndex.h"
 #include "population/WaypointType.h"
 

@@ -1,8 +1,8 @@
 #include "platform/backend/headless/HeadlessRunner.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Random.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Time.h"
+#include "platform/base/Random.h"
+#include "platform/base/Time.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/tween/Tween.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 #include "core/ChildActivator.h"
 #include "core/CustomBehaviour.h"
 #include "core/MotionComponents.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/backend/headless/HeadlessRunner.h"
-#include "platform/engine/AudioClip.h"
-#include "platform/engine/Scene.h"
+#include "platform/scene/Scene.h"
 
 #include <gtest/gtest.h>
 

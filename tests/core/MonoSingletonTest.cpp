@@ -4,8 +4,8 @@
 #include "islands/GameManager.h"
 #include "islands/SessionGiftManager.h"
 #include "platform/backend/headless/HeadlessRunner.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Scene.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Scene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "core/SaveBase.h"
 #include "core/RayTriggerBase.h"
 #include "platform/backend/headless/HeadlessRunner.h"
-#include "platform/engine/Scene.h"
 #include "platform/save/CachedSaveStore.h"
 #include "platform/save/SaveStore.h"
+#include "platform/scene/Scene.h"
 
 #include <gtest/gtest.h>
 

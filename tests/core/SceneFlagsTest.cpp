@@ -4,10 +4,10 @@
 #include "core/PoolTracker.h"
 #include "core/SceneEtcManager.h"
 #include "platform/backend/headless/HeadlessRunner.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Scene.h"
+#include "platform/base/Application.h"
 #include "platform/events/EventBus.h"
 #include "platform/events/ObjectPool.h"
+#include "platform/scene/Scene.h"
 
 #include <gtest/gtest.h>
 

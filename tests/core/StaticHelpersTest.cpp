@@ -2,9 +2,9 @@
 #include "core/GenericTools.h"
 #include "core/TransformTools.h"
 #include "core/VectorTools.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Random.h"
-#include "platform/engine/Scene.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/scene/Scene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 // Builds small path networks in a scene, waypoints as direct children of the network's object.
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Transform.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
 #include "population/Waypoint.h"
 #include "population/WaypointSystem.h"
 

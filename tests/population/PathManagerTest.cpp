@@ -2,8 +2,8 @@
 
 #include "core/PoolTracker.h"
 #include "platform/backend/headless/HeadlessRunner.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Random.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
 #include "platform/spline/Spline.h"
 #include "platform/spline/SplineController.h"
 #include "population/BendraPath.h"

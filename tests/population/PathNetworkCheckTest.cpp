@@ -1,8 +1,8 @@
 #include "population/PathNetworkCheck.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Transform.h"
+#include "platform/base/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
 #include "platform/serializer/JsonSerializer.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include "core/PoolTracker.h"
 #include "platform/backend/headless/HeadlessRunner.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/spline/ControlPoint.h"
 #include "platform/spline/Spline.h"
 #include "platform/spline/SplineController.h"

@@ -1,7 +1,7 @@
 #include "NetworkFixture.h"
 
-#include "platform/engine/Gizmos.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
+#include "platform/render/Gizmos.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "NetworkFixture.h"
 
-#include "platform/engine/Instantiate.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Instantiate.h"
 #include "platform/spline/ControlPoint.h"
 #include "platform/spline/Spline.h"
 #include "population/PathIE.h"

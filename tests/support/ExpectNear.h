@@ -1,6 +1,6 @@
 #pragma once
 // Comparisons of engine vectors for tests.
-#include "platform/engine/Vector3.h"
+#include "platform/math/Vector3.h"
 
 #include <gtest/gtest.h>
 

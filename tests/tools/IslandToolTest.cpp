@@ -1,6 +1,6 @@
 #include "IslandTool.h"
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/serializer/JsonSerializer.h"
 #include "platform/serializer/Resources.h"
 

@@ -1,5 +1,5 @@
 #include "tree/TreeNavigator.h"
-#include "platform/engine/Scene.h"
+#include "platform/scene/Scene.h"
 
 #include <gtest/gtest.h>
 

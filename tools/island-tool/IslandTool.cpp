@@ -1,8 +1,8 @@
 #include "IslandTool.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Scene.h"
+#include "platform/base/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/serializer/JsonSerializer.h"
 #include "platform/serializer/Resources.h"
 #include "platform/spline/ControlPoint.h"

@@ -1,13 +1,13 @@
 #include "platform/ads/AdPlaceholder.h"
 
-#include "platform/engine/Canvas.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/RectTransform.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Text.h"
-#include "platform/engine/Time.h"
+#include "platform/base/Log.h"
+#include "platform/base/Time.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/engine/Component.h"
-#include "platform/engine/PointerEvents.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/PointerEvents.h"
 
 #include <functional>
 #include <string>

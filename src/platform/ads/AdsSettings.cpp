@@ -1,8 +1,8 @@
 #include "platform/ads/AdsSettings.h"
 
-#include "platform/engine/Log.h"
-#include "platform/engine/Reflection.h"
-#include "platform/engine/Scene.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Reflection.h"
+#include "platform/scene/Scene.h"
 
 namespace Engine {
 

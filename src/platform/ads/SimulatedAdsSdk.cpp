@@ -1,8 +1,8 @@
 #include "platform/ads/SimulatedAdsSdk.h"
 
 #include "platform/ads/AdPlaceholder.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Scene.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Scene.h"
 #include "platform/tasks/MainThread.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 #include <memory>
 #include <typeindex>

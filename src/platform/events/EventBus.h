@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/engine/Object.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Vector2.h"
+#include "platform/base/Object.h"
+#include "platform/math/Vector2.h"
+#include "platform/scene/Scene.h"
 
 #include <array>
 #include <cstring>

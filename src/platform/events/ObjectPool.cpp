@@ -1,7 +1,7 @@
 #include "platform/events/ObjectPool.h"
 
-#include "platform/engine/Instantiate.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Instantiate.h"
 
 #include <cassert>
 

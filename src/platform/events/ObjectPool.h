@@ -1,9 +1,9 @@
 #pragma once
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Quaternion.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Vector3.h"
+#include "platform/base/Ref.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 #include <optional>
 #include <unordered_map>

@@ -1,7 +1,7 @@
 #include "platform/events/Scheduler.h"
 
-#include "platform/engine/Log.h"
-#include "platform/engine/Time.h"
+#include "platform/base/Log.h"
+#include "platform/base/Time.h"
 
 #include <algorithm>
 #include <cassert>

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/engine/Object.h"
-#include "platform/engine/Scene.h"
+#include "platform/base/Object.h"
+#include "platform/scene/Scene.h"
 
 #include <cstdint>
 #include <functional>

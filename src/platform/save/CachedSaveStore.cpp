@@ -1,6 +1,6 @@
 #include "platform/save/CachedSaveStore.h"
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 namespace Engine {
 

@@ -1,6 +1,6 @@
 #include "platform/save/NullSaveStore.h"
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 #include <string>
 

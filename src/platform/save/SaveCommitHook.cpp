@@ -1,7 +1,7 @@
 #include "platform/save/SaveCommitHook.h"
 
-#include "platform/engine/Scene.h"
 #include "platform/save/SaveStore.h"
+#include "platform/scene/Scene.h"
 
 namespace Engine {
 

@@ -1,6 +1,6 @@
 #include "platform/save/SqliteSaveStore.h"
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/save/MemorySaveStore.h"
 
 #include <sqlite3.h>

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "platform/serializer/ScriptableAsset.h"
 
 #include <nlohmann/json.hpp>
@@ -42,7 +42,8 @@ struct TreeLoadResult {
     bool Ok() const { return !Error.has_value(); }
 };
 
-/// Reads and writes the engine's JSON files: object trees (scenes and templates) and data assets.
+/// Reads and writes the engine's JSON files: object trees (scenes and templates) and data assets. Main thread only;
+/// loading lives in JsonLoading.cpp, saving in JsonSaving.cpp.
 ///
 /// An object is `{"name", "tag", "layer", "active", "id", "transform": {"position", "rotation" | "euler",
 /// "scale"}, "components": [{"type", "id", "enabled", "fields": {...}}], "children": [...]}`. A template file

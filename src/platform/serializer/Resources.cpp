@@ -1,10 +1,9 @@
 #include "platform/serializer/Resources.h"
 
-#include "platform/engine/Scene.h"
-#include "platform/serializer/AssetLoaders.h"
+#include "platform/assets/AssetLoaders.h"
+#include "platform/scene/Scene.h"
 
 #include <algorithm>
-#include <set>
 #include <system_error>
 #include <unordered_map>
 
@@ -13,44 +12,13 @@ namespace fs = std::filesystem;
 
 namespace {
 struct Cache {
-    fs::path Root = TARVIK_SOURCE_RESOURCES;
     std::unique_ptr<Scene> Templates;
     std::unordered_map<std::string, std::vector<GameObject*>> Trees;
-    std::unordered_map<std::string, std::shared_ptr<Asset>> Assets;
-    std::set<std::string> AssetsLoading;
 };
 
 Cache& State() {
     static Cache cache;
     return cache;
-}
-
-// Checks the written form before touching the disk: relative, '/'-separated, no empty, "." or ".." parts.
-std::optional<std::string> CheckPathText(std::string_view path, bool allowEmpty) {
-    if (path.empty()) return allowEmpty ? std::nullopt : std::optional<std::string>("an empty resource path");
-    if (path.front() == '/' || path.find('\\') != std::string_view::npos || path.find(':') != std::string_view::npos)
-        return "'" + std::string(path) + "' is not a relative resource path";
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        std::size_t end = path.find('/', start);
-        if (end == std::string_view::npos) end = path.size();
-        std::string_view part = path.substr(start, end - start);
-        if (part.empty() || part == "." || part == "..")
-            return "'" + std::string(path) + "' leaves the resource root or has an empty part";
-        start = end + 1;
-    }
-    return std::nullopt;
-}
-
-// Symlinks may point anywhere, so the real location is compared with the real root.
-bool InsideRoot(const fs::path& file) {
-    std::error_code error;
-    const fs::path root = fs::canonical(State().Root, error);
-    if (error) return false;
-    const fs::path real = fs::canonical(file, error);
-    if (error) return false;
-    auto [rootEnd, fileAt] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
-    return rootEnd == root.end();
 }
 
 std::string Normalised(std::string_view path, std::string_view extension) {
@@ -59,6 +27,33 @@ std::string Normalised(std::string_view path, std::string_view extension) {
         text.resize(text.size() - extension.size());
     return text;
 }
+
+// Templates are objects of a scene, so they are destroyed whenever the asset cache below forgets its assets.
+void ClearTemplates() {
+    Cache& cache = State();
+    if (cache.Templates) {
+        for (auto& [path, roots] : cache.Trees)
+            for (GameObject* root : roots)
+                cache.Templates->DestroyImmediate(root);
+        cache.Templates->FlushDestroyed();
+    }
+    cache.Trees.clear();
+}
+
+std::shared_ptr<Asset> ReadDataAsset(const fs::path& file, std::string_view resourcePath, std::string& error) {
+    auto document = JsonSerializer::ReadFile(file, error);
+    if (!document) return nullptr;
+    LoadError loadError;
+    std::shared_ptr<Asset> asset =
+        JsonSerializer::LoadDataAsset(*document, std::string(resourcePath) + ".json", loadError);
+    if (!asset) error = loadError.ToString();
+    return asset;
+}
+
+const bool dataAssetReaderRegistered = [] {
+    AssetCache::OnClear(&ClearTemplates);
+    return AssetLoaders::RegisterDataAssetReader(AssetLoader{{".json"}, &ReadDataAsset});
+}();
 
 TreeLoadResult LoadTreeFile(const std::string& path) {
     Cache& cache = State();
@@ -81,12 +76,11 @@ TreeLoadResult LoadTreeFile(const std::string& path) {
 } // namespace
 
 void Resources::SetRoot(fs::path root) {
-    ClearCache();
-    State().Root = std::move(root);
+    AssetCache::SetRoot(std::move(root));
 }
 
 const fs::path& Resources::Root() {
-    return State().Root;
+    return AssetCache::Root();
 }
 
 Scene& Resources::TemplateScene() {
@@ -101,32 +95,11 @@ Scene& Resources::TemplateScene() {
 }
 
 void Resources::ClearCache() {
-    Cache& cache = State();
-    if (cache.Templates) {
-        for (auto& [path, roots] : cache.Trees)
-            for (GameObject* root : roots)
-                cache.Templates->DestroyImmediate(root);
-        cache.Templates->FlushDestroyed();
-    }
-    cache.Trees.clear();
-    cache.Assets.clear();
+    AssetCache::Clear();
 }
 
 ResolvedResource Resources::Resolve(std::string_view path, std::string_view extension) {
-    ResolvedResource resolved;
-    if (auto bad = CheckPathText(path, false)) {
-        resolved.Error = *bad;
-        return resolved;
-    }
-    fs::path file = State().Root / (std::string(path) + std::string(extension));
-    std::error_code error;
-    if (!fs::is_regular_file(file, error)) return resolved;
-    if (!InsideRoot(file)) {
-        resolved.Error = "'" + std::string(path) + "' leads outside the resource root";
-        return resolved;
-    }
-    resolved.File = std::move(file);
-    return resolved;
+    return AssetCache::Resolve(path, extension);
 }
 
 TreeLoadResult Resources::TryLoadTemplate(std::string_view path) {
@@ -151,27 +124,27 @@ GameObject* Resources::LoadTemplate(std::string_view path) {
 std::vector<GameObject*> Resources::LoadAll(std::string_view path) {
     std::vector<GameObject*> roots;
     const std::string base = Normalised(path, ".json");
-    if (auto bad = CheckPathText(base, true)) {
+    if (auto bad = AssetCache::CheckPath(base, true)) {
         Log::Error("LoadAll refused: " + *bad);
         return roots;
     }
     std::vector<std::string> files;
     if (!base.empty() && Resolve(base, ".json").File) files.push_back(base);
-    const fs::path folder = base.empty() ? State().Root : State().Root / base;
+    const fs::path folder = base.empty() ? AssetCache::Root() : AssetCache::Root() / base;
     std::error_code error;
     if (fs::is_directory(folder, error)) {
-        if (!InsideRoot(folder)) {
+        if (!AssetCache::InsideRoot(folder)) {
             Log::Error("LoadAll refused: '" + base + "' leads outside the resource root");
         } else {
             std::vector<std::string> found;
             for (auto it = fs::recursive_directory_iterator(folder, error);
                  !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
                 if (!it->is_regular_file(error) || it->path().extension() != ".json") continue;
-                fs::path relative = fs::relative(it->path(), State().Root, error);
+                fs::path relative = fs::relative(it->path(), AssetCache::Root(), error);
                 if (error) break;
                 std::string name = relative.generic_string();
                 name.resize(name.size() - 5);
-                if (!InsideRoot(it->path())) {
+                if (!AssetCache::InsideRoot(it->path())) {
                     Log::Error("LoadAll skipped '" + name + "': it leads outside the resource root");
                     continue;
                 }
@@ -199,50 +172,8 @@ std::vector<GameObject*> Resources::LoadAll(std::string_view path) {
     return roots;
 }
 
-std::shared_ptr<Asset> Resources::LoadAsset(std::string_view pathText, const std::type_info& type, std::string& error) {
-    Cache& cache = State();
-    const AssetLoader* loader = AssetLoaders::Find(type);
-    const std::string path(pathText);
-    if (auto cached = cache.Assets.find(path); cached != cache.Assets.end()) return cached->second;
-    if (auto bad = CheckPathText(path, false)) {
-        error = *bad;
-        return nullptr;
-    }
-    if (cache.AssetsLoading.count(path)) {
-        error = "it refers back to itself";
-        return nullptr;
-    }
-    static const std::vector<std::string> dataExtensions{".json"};
-    const std::vector<std::string>& extensions = loader ? loader->Extensions : dataExtensions;
-    std::shared_ptr<Asset> asset;
-    bool found = false;
-    for (const std::string& extension : extensions) {
-        ResolvedResource resolved = Resolve(path, extension);
-        if (!resolved.Error.empty()) {
-            error = resolved.Error;
-            return nullptr;
-        }
-        if (!resolved.File) continue;
-        found = true;
-        cache.AssetsLoading.insert(path);
-        if (loader) {
-            asset = loader->Load(*resolved.File, path, error);
-        } else if (auto document = JsonSerializer::ReadFile(*resolved.File, error)) {
-            LoadError loadError;
-            asset = JsonSerializer::LoadDataAsset(*document, path + extension, loadError);
-            if (!asset) error = loadError.ToString();
-        }
-        cache.AssetsLoading.erase(path);
-        break;
-    }
-    if (!found) {
-        error = "no such resource";
-        return nullptr;
-    }
-    if (!asset) return nullptr;
-    asset->SetPath(path);
-    cache.Assets.emplace(path, asset);
-    return asset;
+std::shared_ptr<Asset> Resources::LoadAsset(std::string_view path, const std::type_info& type, std::string& error) {
+    return AssetCache::LoadAsset(path, type, error);
 }
 
 } // namespace Engine

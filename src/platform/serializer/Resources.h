@@ -1,7 +1,8 @@
 #pragma once
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/serializer/Asset.h"
+#include "platform/assets/Asset.h"
+#include "platform/assets/AssetCache.h"
+#include "platform/base/Log.h"
+#include "platform/scene/GameObject.h"
 #include "platform/serializer/JsonSerializer.h"
 
 #include <filesystem>
@@ -17,15 +18,10 @@ namespace Engine {
 
 class Scene;
 
-/// A resource path resolved to a file: the file when found, else why not (an empty error means "not there").
-struct ResolvedResource {
-    std::optional<std::filesystem::path> File;
-    std::string Error;
-};
-
 /// The resource folder: templates and assets by resource path ("Maps/Map1", relative to the root, without
 /// extension). Paths match whole names only and never reach outside the root (no "..", no absolute paths, no
-/// symlinks leading out). Everything loaded is cached until ClearCache or SetRoot.
+/// symlinks leading out). Everything loaded is cached until ClearCache or SetRoot. Assets come from the asset
+/// cache below (AssetCache), which this class fronts; templates are its own.
 ///
 /// Templates live as inert objects in a private template scene owned by the cache: they never run a lifecycle
 /// and no find-by-type of a game scene sees them. Instantiate copies them into a game scene. Main thread only.
@@ -40,11 +36,7 @@ public:
     /// (T derived from Asset: a shared handle). Missing or refused resources give null, with an error line.
     template <class T> static auto Load(std::string_view path) {
         if constexpr (std::is_base_of_v<Asset, T>) {
-            std::string error;
-            auto asset = std::dynamic_pointer_cast<T>(LoadAsset(path, typeid(T), error));
-            if (!asset && error.empty()) error = "it is of another type";
-            if (!asset) Log::Error("Cannot load asset '" + std::string(path) + "': " + error);
-            return asset;
+            return AssetCache::Load<T>(path);
         } else if constexpr (std::is_same_v<T, GameObject>) {
             return LoadTemplate(path);
         } else {

@@ -1,6 +1,6 @@
 #include "platform/serializer/ScriptableAsset.h"
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 #include <unordered_map>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/serializer/Asset.h"
+#include "platform/assets/Asset.h"
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "platform/spline/ControlPoint.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Reflection.h"
-#include "platform/engine/Transform.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Reflection.h"
+#include "platform/scene/Transform.h"
 #include "platform/spline/Spline.h"
 #include "platform/spline/SplineConnection.h"
 

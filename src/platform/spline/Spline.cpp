@@ -1,8 +1,8 @@
 #include "platform/spline/Spline.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Transform.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
 #include "platform/spline/CatmullRom.h"
 #include "platform/spline/ControlPoint.h"
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
-#include "platform/engine/Reflection.h"
-#include "platform/engine/Vector3.h"
+#include "platform/base/Ref.h"
+#include "platform/math/Vector3.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Reflection.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 #include "platform/spline/SplineConnection.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Reflection.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Transform.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Reflection.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
 #include "platform/spline/ControlPoint.h"
 #include "platform/spline/Spline.h"
 

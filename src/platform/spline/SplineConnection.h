@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/engine/Component.h"
-#include "platform/engine/Ref.h"
+#include "platform/base/Ref.h"
+#include "platform/scene/Component.h"
 
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "platform/spline/SplineController.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Quaternion.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
+#include "platform/base/Time.h"
+#include "platform/math/Quaternion.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/spline/ConnectedPointSelector.h"
 #include "platform/spline/ControlPoint.h"
 #include "platform/spline/Spline.h"

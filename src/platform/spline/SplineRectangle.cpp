@@ -1,8 +1,8 @@
 #include "platform/spline/SplineRectangle.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Reflection.h"
+#include "platform/base/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Reflection.h"
 #include "platform/spline/Spline.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "platform/tasks/MainThread.h"
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 #include <exception>
 #include <mutex>

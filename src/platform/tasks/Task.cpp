@@ -1,6 +1,6 @@
 #include "platform/tasks/Task.h"
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 #include <string>
 

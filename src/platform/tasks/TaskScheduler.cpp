@@ -1,6 +1,6 @@
 #include "platform/tasks/TaskScheduler.h"
 
-#include "platform/engine/Time.h"
+#include "platform/base/Time.h"
 #include "platform/tasks/MainThread.h"
 
 #include <cassert>

@@ -1,6 +1,6 @@
 #include "platform/tasks/Waits.h"
 
-#include "platform/engine/Time.h"
+#include "platform/base/Time.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #include "platform/text/FontLibrary.h"
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/text/FixedAdvanceGlyphSource.h"
 #include "platform/text/GlyphAtlas.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/PixelImage.h"
+#include "platform/base/PixelImage.h"
 
 #include <map>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Vector2.h"
+#include "platform/math/Vector2.h"
 #include "platform/text/TextLayout.h"
 
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Reflection.h"
+#include "platform/base/FieldVisitor.h"
 
 #include <string>
 

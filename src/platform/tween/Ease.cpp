@@ -1,6 +1,6 @@
 #include "platform/tween/Ease.h"
 
-#include "platform/engine/Math.h"
+#include "platform/math/Math.h"
 
 #include <cmath>
 

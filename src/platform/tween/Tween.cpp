@@ -1,9 +1,9 @@
 #include "platform/tween/Tween.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Quaternion.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Transform.h"
+#include "platform/math/Quaternion.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TweenService.h"
 #include "platform/tween/ValueTween.h"

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/engine/Color.h"
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 #include "platform/tween/SequenceHandle.h"
 #include "platform/tween/TweenHandle.h"
 

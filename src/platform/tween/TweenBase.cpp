@@ -1,6 +1,6 @@
 #include "platform/tween/TweenBase.h"
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 #include <algorithm>
 #include <cmath>

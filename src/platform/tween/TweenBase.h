@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/engine/Object.h"
-#include "platform/engine/Ref.h"
+#include "platform/base/Object.h"
+#include "platform/base/Ref.h"
 #include "platform/tween/Ease.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "platform/tween/TweenHandle.h"
 
-#include "platform/engine/Object.h"
+#include "platform/base/Object.h"
 
 namespace Engine {
 

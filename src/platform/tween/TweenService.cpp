@@ -1,6 +1,6 @@
 #include "platform/tween/TweenService.h"
 
-#include "platform/engine/Time.h"
+#include "platform/base/Time.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/engine/Transform.h"
-#include "platform/engine/Vector3.h"
+#include "platform/math/Vector3.h"
+#include "platform/scene/Transform.h"
 #include "platform/tween/TweenBase.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "platform/vcam/CameraBrain.h"
 
-#include "platform/engine/Camera.h"
-#include "platform/engine/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
 #include "platform/vcam/VirtualCamera.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "platform/vcam/OrbitalFollow.h"
 
-#include "platform/engine/Math.h"
-#include "platform/engine/Quaternion.h"
-#include "platform/engine/Reflection.h"
+#include "platform/math/Math.h"
+#include "platform/math/Quaternion.h"
+#include "platform/scene/Reflection.h"
 
 namespace Engine {
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/engine/Component.h"
-#include "platform/engine/Quaternion.h"
-#include "platform/engine/Vector2.h"
-#include "platform/engine/Vector3.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+#include "platform/scene/Component.h"
 
 namespace Engine {
 

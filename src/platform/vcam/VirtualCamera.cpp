@@ -1,7 +1,7 @@
 #include "platform/vcam/VirtualCamera.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Reflection.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Reflection.h"
 #include "platform/vcam/CameraBrain.h"
 #include "platform/vcam/OrbitalFollow.h"
 
@@ -41,10 +41,10 @@ void VirtualCamera::Reflect(FieldVisitor& visitor) {
 }
 
 void VirtualCamera::OnEnable() {
-    gameObject()->GetScene().Service<CameraBrain>().Add(this);
+    JoinService<CameraBrain>(this);
 }
 void VirtualCamera::OnDisable() {
-    gameObject()->GetScene().Service<CameraBrain>().Remove(this);
+    LeaveService<CameraBrain>(this);
 }
 
 } // namespace Engine

@@ -1,6 +1,6 @@
 #include "platform/ads/FakeAdsSdk.h"
 #include "platform/backend/headless/HeadlessRunner.h"
-#include "platform/engine/Scene.h"
+#include "platform/scene/Scene.h"
 #include "platform/tasks/MainThread.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "platform/events/ComponentCache.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "platform/events/EventBus.h"
 
 #include "platform/backend/headless/HeadlessRunner.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Scene.h"
+#include "platform/base/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 #include <gtest/gtest.h>
 
@@ -157,6 +157,10 @@ struct RemovalCase {
     Calls FirstRaise;
     Calls SecondRaise;
 };
+
+void PrintTo(const RemovalCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class UnregisterDuringRaise : public EventBusTest, public ::testing::WithParamInterface<RemovalCase> {};
 

@@ -1,9 +1,9 @@
 #include "platform/events/ObjectPool.h"
 
 #include "platform/backend/headless/HeadlessRunner.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Scene.h"
+#include "platform/base/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "platform/events/Scheduler.h"
 
 #include "platform/backend/headless/HeadlessRunner.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Time.h"
+#include "platform/base/Log.h"
+#include "platform/base/Time.h"
+#include "platform/scene/Scene.h"
 
 #include <gtest/gtest.h>
 

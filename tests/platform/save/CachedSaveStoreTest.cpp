@@ -17,6 +17,10 @@ struct StoreKind {
     std::function<std::unique_ptr<ISaveStore>(const Testing::TempDir&)> Make;
 };
 
+void PrintTo(const StoreKind& kind, std::ostream* os) {
+    *os << kind.Name;
+}
+
 class CachedSaveStoreTest : public testing::TestWithParam<StoreKind> {
 protected:
     void SetUp() override {

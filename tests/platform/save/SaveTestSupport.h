@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 #include <atomic>
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "SerializerTestTypes.h"
 
-#include "platform/engine/Log.h"
-#include "platform/engine/Scene.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Scene.h"
 #include "platform/serializer/JsonSerializer.h"
 #include "platform/serializer/Resources.h"
 

@@ -1,8 +1,8 @@
 #include "SerializerTestTypes.h"
 
 #include "platform/backend/headless/HeadlessRunner.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Scene.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Scene.h"
 #include "platform/serializer/Resources.h"
 #include "platform/serializer/SceneLoader.h"
 

@@ -1,6 +1,6 @@
 #include "SerializerTestTypes.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace SerializerTest {
 

@@ -1,8 +1,8 @@
 #include "platform/spline/SplineController.h"
 
 #include "platform/backend/headless/HeadlessRunner.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Time.h"
+#include "platform/base/Time.h"
+#include "platform/scene/Scene.h"
 #include "platform/spline/ConnectedPointSelector.h"
 #include "platform/spline/ControlPoint.h"
 #include "platform/spline/Spline.h"

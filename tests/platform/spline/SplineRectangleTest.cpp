@@ -1,8 +1,8 @@
 #include "platform/spline/SplineRectangle.h"
 
 #include "platform/backend/headless/HeadlessRunner.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Scene.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Scene.h"
 #include "platform/spline/ControlPoint.h"
 #include "platform/spline/Spline.h"
 

@@ -1,9 +1,9 @@
 #include "platform/spline/Spline.h"
 
 #include "platform/backend/headless/HeadlessRunner.h"
-#include "platform/engine/Instantiate.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Time.h"
+#include "platform/base/Time.h"
+#include "platform/scene/Instantiate.h"
+#include "platform/scene/Scene.h"
 #include "platform/spline/ControlPoint.h"
 #include "platform/spline/SplineConnection.h"
 

@@ -3,9 +3,9 @@
 #include "platform/tasks/Waits.h"
 
 #include "platform/backend/headless/HeadlessRunner.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Time.h"
+#include "platform/base/Log.h"
+#include "platform/base/Time.h"
+#include "platform/scene/Scene.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +109,10 @@ struct TimingCase {
     double FrameSeconds;
     int FramesAfter;
 };
+
+void PrintTo(const TimingCase& c, std::ostream* os) {
+    *os << c.Name << ": " << c.Seconds << " s in frames of " << c.FrameSeconds << " s";
+}
 
 class WaitTiming : public TaskTest, public ::testing::WithParamInterface<TimingCase> {};
 

@@ -1,8 +1,8 @@
 #include "platform/tween/Tween.h"
 
 #include "platform/backend/headless/HeadlessRunner.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Time.h"
+#include "platform/base/Time.h"
+#include "platform/scene/Scene.h"
 #include "platform/tween/TweenService.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "platform/tween/Tween.h"
 
 #include "platform/backend/headless/HeadlessRunner.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Quaternion.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Time.h"
+#include "platform/base/Log.h"
+#include "platform/base/Time.h"
+#include "platform/math/Quaternion.h"
+#include "platform/scene/Scene.h"
 #include "platform/tween/TweenService.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "platform/vcam/VirtualCamera.h"
 #include "platform/backend/headless/HeadlessRunner.h"
-#include "platform/engine/Camera.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/vcam/CameraBrain.h"
 #include "platform/vcam/OrbitalFollow.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/engine/MainLoop.h"
-#include "platform/engine/Scene.h"
+#include "platform/scene/MainLoop.h"
+#include "platform/scene/Scene.h"
 
 namespace Engine {
 

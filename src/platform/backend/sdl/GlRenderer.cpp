@@ -1,8 +1,8 @@
 #include "platform/backend/sdl/GlRenderer.h"
 
+#include "platform/assets/AssetCache.h"
 #include "platform/backend/sdl/SdlGlyphSource.h"
-#include "platform/engine/Log.h"
-#include "platform/serializer/Resources.h"
+#include "platform/base/Log.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/text/GlyphAtlas.h"
 #include "platform/text/TextMesh.h"
@@ -256,7 +256,7 @@ unsigned GlRenderer::TextureFor(const std::string& resourcePath) {
     auto found = _textures.find(resourcePath);
     if (found != _textures.end()) return found->second;
     unsigned texture = _whiteTexture;
-    const auto file = Resources::Resolve(resourcePath, ".png").File;
+    const auto file = AssetCache::Resolve(resourcePath, ".png").File;
     int width = 0, height = 0, channels = 0;
     uint8_t* pixels = file ? stbi_load(file->string().c_str(), &width, &height, &channels, 4) : nullptr;
     if (pixels) {

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/engine/PixelImage.h"
-#include "platform/engine/RenderList.h"
+#include "platform/base/PixelImage.h"
+#include "platform/render/RenderList.h"
 
 #include <cstdint>
 #include <map>

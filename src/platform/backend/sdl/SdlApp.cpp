@@ -4,12 +4,12 @@
 #include "platform/backend/sdl/GlRenderer.h"
 #include "platform/backend/sdl/OffscreenRenderer.h"
 #include "platform/backend/sdl/SdlAudio.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Camera.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/MainLoop.h"
-#include "platform/engine/RenderSystem.h"
-#include "platform/engine/Time.h"
+#include "platform/base/Application.h"
+#include "platform/base/Log.h"
+#include "platform/base/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/scene/MainLoop.h"
 
 #include <SDL2/SDL.h>
 

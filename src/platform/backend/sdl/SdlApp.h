@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/Scene.h"
+#include "platform/scene/Scene.h"
 
 #include <functional>
 #include <string>

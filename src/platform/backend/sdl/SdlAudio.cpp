@@ -1,7 +1,7 @@
 #include "platform/backend/sdl/SdlAudio.h"
 
-#include "platform/engine/AudioMixer.h"
-#include "platform/engine/Log.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/base/Log.h"
 
 #include <SDL2/SDL.h>
 

@@ -1,6 +1,6 @@
 #include "platform/backend/sdl/SdlGlyphSource.h"
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/text/FontLibrary.h"
 
 #include <SDL2/SDL.h>

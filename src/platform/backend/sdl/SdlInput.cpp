@@ -1,8 +1,8 @@
 #include "platform/backend/sdl/SdlInput.h"
 
-#include "platform/engine/Application.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/Log.h"
+#include "platform/base/Application.h"
+#include "platform/base/Log.h"
+#include "platform/input/Input.h"
 
 #include <SDL2/SDL.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/engine/InputEvent.h"
+#include "platform/input/InputEvent.h"
 
 #include <cstdint>
 #include <map>

@@ -1,0 +1,47 @@
+#pragma once
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/scene/Component.h"
+
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+/// Draws a mesh with a material at its object's transform while enabled and active.
+class MeshRenderer final : public Component {
+    ENGINE_COMPONENT(MeshRenderer, "Engine.MeshRenderer")
+public:
+    MeshRenderer() = default;
+
+    const std::shared_ptr<const Mesh>& GetMesh() const { return _mesh; }
+    void SetMesh(std::shared_ptr<const Mesh> mesh);
+    /// Loads the mesh by resource path or built-in shape name ("Box", "Meshes/House"); false when missing.
+    bool SetMesh(std::string_view resourcePath);
+
+    /// The material shared with other renderers (the default material when none was set).
+    const std::shared_ptr<Material>& SharedMaterial() const;
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+    /// Loads a shared material by resource path ("Materials/Grass"); false when missing.
+    bool SetSharedMaterial(std::string_view resourcePath);
+    /// This renderer's own material: copied from the shared one on first use, so a change touches only this
+    /// renderer (and takes it out of the shared batch).
+    const std::shared_ptr<Material>& GetMaterial();
+
+    /// The mesh's resource path or shape name, as stored in files; empty for a mesh made in code.
+    const std::string& MeshPath() const { return _meshPath; }
+
+    void Reflect(FieldVisitor& visitor) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::shared_ptr<const Mesh> _mesh;
+    std::shared_ptr<Material> _material;
+    bool _ownMaterial = false;
+    std::string _meshPath;
+};
+
+} // namespace Engine

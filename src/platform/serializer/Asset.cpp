@@ -1,7 +1,0 @@
-#include "platform/serializer/Asset.h"
-
-namespace Engine {
-
-Asset::~Asset() = default;
-
-} // namespace Engine
