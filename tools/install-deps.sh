@@ -12,9 +12,24 @@ for p in "${packages[@]}"; do
     fi
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
-echo "install-deps: installing missing Debian packages: ${missing[*]}"
+
+# The package manager's own progress goes to a log; the terminal gets one line per package.
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+log_dir="$root/${BUILD:-build}"
+mkdir -p "$log_dir"
+log="$log_dir/install-deps.log"
+: > "$log"
+for p in "${missing[@]}"; do echo "install-deps: installing $p"; done
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq || echo "install-deps: apt-get update failed, trying the install anyway"
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if ! $sudo apt-get update >>"$log" 2>&1; then
+    echo "install-deps: apt-get update failed (see $log), trying the install anyway"
+fi
+if ! $sudo apt-get install -y --no-install-recommends "${missing[@]}" >>"$log" 2>&1; then
+    echo "install-deps: the install failed; the last lines of $log:" >&2
+    tail -n 20 "$log" >&2
+    echo "install-deps: to retry: ${sudo:+$sudo }apt-get install -y --no-install-recommends ${missing[*]}" >&2
+    exit 1
+fi
+echo "install-deps: done (package manager output in $log)"

@@ -8,17 +8,21 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     Options options;
     std::string platform = "desktop";
     uint64_t seed = 0;
+    double seconds = 0;
     CLI::App app{"Tarvik: build up one island after another."};
     app.add_flag("--headless", options.Headless, "Run without a window for --seconds of game time");
-    app.add_option("--seconds", options.Seconds, "Game time to run headless, in seconds")
-        ->check(CLI::NonNegativeNumber);
+    auto* secondsOption =
+        app.add_option("--seconds", seconds, "Game time to run headless (default 10), or of the screenshot")
+            ->check(CLI::NonNegativeNumber);
     auto* seedOption = app.add_option("--seed", seed, "Seed of the random source");
     app.add_option("--save", options.SavePath, "The save file (default: the user's data folder)");
     app.add_option("--resources", options.ResourceRoot, "The resource folder");
     app.add_option("--platform", platform, "The platform the game believes it runs on")
         ->check(CLI::IsMember({"android", "iphone", "desktop"}));
-    app.add_option("--screenshot", options.Screenshot, "Write the first frames' picture to this PNG file and exit");
+    app.add_option("--screenshot", options.Screenshot,
+                   "Write the picture of frame 3, or of the first frame at --seconds, to this PNG file and exit");
     app.add_option("--input-script", options.InputScript, "Replay a scripted input timeline");
+    app.add_option("--dump-scene", options.DumpScene, "Write the live scene as JSON to this file when the run ends");
 
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
     ParseResult result;
@@ -33,6 +37,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         return result;
     }
     if (*seedOption) options.Seed = seed;
+    if (*secondsOption) options.Seconds = seconds;
     Engine::Application::ParsePlatform(platform, options.Platform);
     result.Parsed = options;
     return result;

@@ -11,13 +11,15 @@ namespace App {
 /// What the command line asked for.
 struct Options {
     bool Headless = false;
-    double Seconds = 10.0;
+    /// Game time to run headless (10 s when not given), or the time of the screenshot.
+    std::optional<double> Seconds;
     std::optional<uint64_t> Seed;
     std::string SavePath;
     std::string ResourceRoot;
     Engine::RuntimePlatform Platform = Engine::RuntimePlatform::Desktop;
     std::string Screenshot;
     std::string InputScript;
+    std::string DumpScene;
 };
 
 /// The result of parsing: options, or an exit code with the text to print (help, or one clear error line).

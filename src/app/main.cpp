@@ -1,9 +1,11 @@
 // The game's program: the command line, then a window or a headless run of the game scene.
 #include "app/CommandLine.h"
+#include "app/SceneDump.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/base/Application.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/base/Time.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
@@ -13,6 +15,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/serializer/Resources.h"
 #include "platform/serializer/SceneLoader.h"
+#include "platform/ui/ScriptAnchors.h"
 
 #include "platform/ads/AdsSdk.h"
 #include "platform/ads/SimulatedAdsSdk.h"
@@ -28,6 +31,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,16 +49,22 @@ int Fail(const std::string& message) {
 
 // A headless run stops at the end of its game time, at a quit request from a script, or at Ctrl+C and
 // SIGTERM; each ends with the quit sequence, so the game saves as at a normal quit.
-int RunHeadless(Engine::Scene& scene, double seconds) {
+int RunHeadless(Engine::Scene& scene, double seconds, const std::function<void()>& beforeQuit) {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
     Engine::HeadlessRunner runner(scene);
     double left = seconds;
+    bool warned = false;
     while (left > 1e-9 && !stopRequested && !Engine::Application::QuitRequested()) {
         double step = left < runner.FrameSeconds() ? left : runner.FrameSeconds();
         runner.StepFrame(step);
         left -= step;
+        if (!Engine::Application::TakeScreenshotRequests().empty() && !warned) {
+            Engine::Log::Warning("A headless run draws nothing: scripted screenshots need --screenshot or a window");
+            warned = true;
+        }
     }
+    beforeQuit();
     runner.Quit();
     return 0;
 }
@@ -87,6 +97,8 @@ int main(int argc, char** argv) {
     Engine::InstallSdlGlyphSource();
 #endif
     const bool windowed = !options.Headless || !options.Screenshot.empty();
+    // Headless and screenshot runs play exact frames; real-time waits follow them, so they end at known frames.
+    if (options.Headless || !options.Screenshot.empty()) Engine::Time::UseFrameClock(true);
     // Advertisements load on the SDK's own thread in a window; a headless run completes them at once.
     Engine::SimulatedAdsOptions ads;
     ads.Immediate = !windowed;
@@ -97,23 +109,37 @@ int main(int argc, char** argv) {
     Engine::MainThread::Attach(scene);
     Engine::AttachSaveCommitHook(scene);
     scene.Service<Engine::InputSystem>();
+    std::shared_ptr<Engine::ScriptedInput> script;
     if (!options.InputScript.empty()) {
-        auto script = Engine::ScriptedInput::LoadFile(options.InputScript);
-        if (!script) return Fail("cannot read the input script " + options.InputScript);
-        Engine::Input::AddSource(std::make_shared<Engine::ScriptedInput>(std::move(*script)));
+        auto loaded = Engine::ScriptedInput::LoadFile(options.InputScript);
+        if (!loaded) return Fail("cannot read the input script " + options.InputScript);
+        script = std::make_shared<Engine::ScriptedInput>(std::move(*loaded));
+        script->SetAnchorResolver(Engine::ScriptAnchors::For(scene));
+        Engine::Input::AddSource(script);
     }
 
     Engine::SceneLoadResult loaded = Engine::SceneLoader::Load("Scenes/Game", scene);
     if (!loaded.Ok()) return Fail("cannot load the game scene: " + loaded.Message());
     Engine::Log::Info("Placeholder scene: the game's own islands come in a later version.");
 
+    // The dump shows the scene as the last frame left it, before the quit sequence disables everything.
+    bool dumpFailed = false;
+    auto beforeQuit = [&] {
+        if (options.DumpScene.empty()) return;
+        if (auto error = SceneDump::Write(scene, options.DumpScene)) {
+            std::fprintf(stderr, "tarvik: the scene dump failed: %s\n", error->c_str());
+            dumpFailed = true;
+        }
+    };
     int code = 0;
     if (!windowed) {
-        code = RunHeadless(scene, options.Seconds);
+        code = RunHeadless(scene, options.Seconds.value_or(10.0), beforeQuit);
     } else {
 #ifdef TARVIK_WITH_SDL
         Engine::WindowOptions window;
         window.ScreenshotPath = options.Screenshot;
+        if (options.Seconds) window.ScreenshotSeconds = *options.Seconds;
+        window.BeforeQuit = beforeQuit;
         Engine::SdlApp app(window);
         Engine::SdlInput input;
         app.SetEventHandler([&](const SDL_Event& event) { input.HandleEvent(event); });
@@ -124,5 +150,8 @@ int main(int argc, char** argv) {
     }
     Engine::SaveStore::Current().Commit();
     Engine::AdsSdk::SetCurrent(nullptr);
+    // A script that aimed at something it could not reach has not played what it meant to.
+    if (code == 0 && script && script->Unreachable()) code = 3;
+    if (code == 0 && dumpFailed) code = 1;
     return code;
 }

@@ -8,12 +8,13 @@ namespace Tarvik {
 /// Random values of enumerations named with ENGINE_ENUM_NAMES.
 namespace EnumTools {
 namespace Detail {
-/// The generator of EnumTools alone, seeded once from the system's entropy.
+/// The generator of EnumTools alone: seeded from the same --seed as the engine's source (Random::SeedApart), or
+/// from the system's entropy without one, and seeded again whenever the engine's source is.
 std::mt19937& Generator();
 } // namespace Detail
 
-/// One of the enumeration's declared values, chosen uniformly. It draws from a generator of its own, seeded
-/// once from the system's entropy, so it leaves the engine's seeded source alone and every value can appear.
+/// One of the enumeration's declared values, chosen uniformly. It draws from a generator of its own, so it leaves
+/// the engine's source alone; every value can appear and a seeded run repeats.
 template <class E> E GetRandomEnumValue() {
     const Engine::EnumTable& values = EngineEnumNames(static_cast<E*>(nullptr));
     std::uniform_int_distribution<size_t> draw(0, values.size() - 1);

@@ -6,10 +6,19 @@
 
 #include <array>
 #include <cassert>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
 namespace Tarvik {
+
+/// Thrown by a random pick from an empty list, to end the step that wanted an element.
+class EmptyListError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 /// Small random and activation helpers; every draw comes from the engine's shared random source.
 namespace GenericTools {
@@ -25,14 +34,15 @@ template <class List> int GenerateIntegerFromLength(const List& list) {
     return Engine::Random::Range(0, static_cast<int>(std::size(list)));
 }
 
-/// The element at GenerateIntegerFromLength(list). An empty list has none: an error line, and an empty value.
-template <class List> auto RandomElement(const List& list) {
+/// The element at GenerateIntegerFromLength(list). An empty list has none: EmptyListError ends the caller's step,
+/// and the engine reports it in one line with the component (listName says which list was empty), so nothing is
+/// made from a missing element.
+template <class List> auto RandomElement(const List& list, std::string_view listName = "the list") {
     using Element = std::decay_t<decltype(*std::begin(list))>;
     int index = GenerateIntegerFromLength(list);
-    if (std::size(list) == 0) {
-        Engine::Log::Error("GenericTools.RandomElement: the list is empty, there is nothing to pick");
-        return Element{};
-    }
+    if (std::size(list) == 0)
+        throw EmptyListError("GenericTools.RandomElement: " + std::string(listName) +
+                             " is empty, there is nothing to pick");
     return Element(*(std::begin(list) + index));
 }
 

@@ -39,7 +39,9 @@ struct IntCase {
     const char* Text;
 };
 // Readable case names in the test list.
-void PrintTo(const IntCase& c, std::ostream* os) { *os << c.Score; }
+void PrintTo(const IntCase& c, std::ostream* os) {
+    *os << c.Score;
+}
 
 class BigNumberIntTest : public ::testing::TestWithParam<IntCase> {};
 
@@ -62,7 +64,9 @@ struct DecimalCase {
     const char* Score;
     const char* Text;
 };
-void PrintTo(const DecimalCase& c, std::ostream* os) { *os << '"' << c.Score << '"'; }
+void PrintTo(const DecimalCase& c, std::ostream* os) {
+    *os << '"' << c.Score << '"';
+}
 
 class BigNumberDecimalTest : public ::testing::TestWithParam<DecimalCase> {};
 

@@ -4,6 +4,7 @@
 #include "core/ProgressSO.h"
 #include "core/SfxEnum.h"
 #include "platform/base/Log.h"
+#include "platform/base/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/serializer/Resources.h"
 #include "platform/serializer/SceneLoader.h"
@@ -93,6 +94,21 @@ TEST(EnumToolsTest, EveryDeclaredValueCanComeUp) {
     for (int i = 0; i < 400; ++i)
         seen.insert(EnumTools::GetRandomEnumValue<SfxEnum>());
     EXPECT_EQ(seen.size(), 4u);
+}
+
+TEST(EnumToolsTest, ASeedRepeatsTheDrawsWithoutTouchingTheEngineSource) {
+    auto draws = [](uint64_t seed) {
+        Random::InitState(seed);
+        std::vector<SfxEnum> values;
+        for (int i = 0; i < 40; ++i)
+            values.push_back(EnumTools::GetRandomEnumValue<SfxEnum>());
+        return std::make_pair(values, Random::Range(0, 1 << 30));
+    };
+    const auto first = draws(11);
+    EXPECT_EQ(draws(11), first);
+    EXPECT_NE(draws(12).first, first.first);
+    Random::InitState(11);
+    EXPECT_EQ(Random::Range(0, 1 << 30), first.second) << "the enumeration draws left the engine's sequence alone";
 }
 
 TEST(BendraToolsTest, RandomPointsLieOnTheSplineInItsOwnSpace) {

@@ -31,7 +31,9 @@ struct ParseCase {
     int Scale;
 };
 // Readable case names in the test list.
-void PrintTo(const ParseCase& c, std::ostream* os) { *os << '"' << c.Text << '"'; }
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << '"' << c.Text << '"';
+}
 
 class DecimalParseTest : public ::testing::TestWithParam<ParseCase> {};
 

@@ -51,6 +51,21 @@ TEST_F(LoopTimerTest, EndActionComesEveryIntervalAndNeverBeforeTheFirst) {
     EXPECT_EQ(LoopTimerManager::Instance()->LoopTimers.size(), 1u);
 }
 
+TEST_F(LoopTimerTest, AZeroOrNegativeIntervalEndsOncePerFrameAndTheFrameReturns) {
+    for (float interval : {0.0f, -1.0f}) {
+        SCOPED_TRACE(interval);
+        int ends = 0;
+        LoopTimer timer(interval, [&] { ++ends; });
+        EXPECT_EQ(ends, 0) << "nothing ends inside the constructor";
+        for (int frame = 1; frame <= 4; ++frame) {
+            runner.StepFrames(1);
+            EXPECT_EQ(ends, frame);
+        }
+        timer.Kill();
+        runner.StepFrames(1);
+    }
+}
+
 TEST_F(LoopTimerTest, StartActionRunsInsideTheConstructor) {
     int starts = 0;
     LoopTimer timer(1.0f, {}, [&] { ++starts; });

@@ -19,7 +19,9 @@ struct ClampCase {
     int Result;
 };
 // Readable case names in the test list.
-void PrintTo(const ClampCase& c, std::ostream* os) { *os << c.Value << " in " << c.Min << ".." << c.Max; }
+void PrintTo(const ClampCase& c, std::ostream* os) {
+    *os << c.Value << " in " << c.Min << ".." << c.Max;
+}
 
 class MathToolsClampTest : public ::testing::TestWithParam<ClampCase> {};
 

@@ -2,6 +2,7 @@
 #include "core/GenericTools.h"
 #include "core/TransformTools.h"
 #include "core/VectorTools.h"
+#include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/scene/Scene.h"
@@ -29,11 +30,41 @@ TEST(GenericToolsTest, CoinTossesAndRandomPicksKeepTheirBounds) {
     }
     std::vector<int> empty;
     EXPECT_EQ(GenericTools::GenerateIntegerFromLength(empty), 0);
-    Engine::Log::SetEcho(false);
-    Engine::Log::ClearCapture();
-    EXPECT_EQ(GenericTools::RandomElement(empty), 0) << "an empty list gives an empty value";
-    EXPECT_TRUE(Engine::Log::Contains(Engine::LogLevel::Error,
-                                      "GenericTools.RandomElement: the list is empty, there is nothing to pick"));
+}
+
+namespace {
+// Makes something from a random pick every frame, and counts what it made.
+class Picker : public Component {
+    ENGINE_COMPONENT(Picker, "Test.Picker")
+public:
+    std::vector<int> Choices;
+    int Made = 0;
+    int Updates = 0;
+    void Update() override {
+        ++Updates;
+        GenericTools::RandomElement(Choices, "the picker's choices");
+        ++Made;
+    }
+};
+} // namespace
+ENGINE_REGISTER(Picker)
+
+TEST(GenericToolsTest, APickFromAnEmptyListEndsTheStepWithOneLineAndTheFrameGoesOn) {
+    Log::SetEcho(false);
+    Log::ClearCapture();
+    Scene scene;
+    ScopedCurrentScene current(scene);
+    auto* empty = scene.CreateWithComponent<Picker>("Empty");
+    auto* full = scene.CreateWithComponent<Picker>("Full");
+    full->Choices = {4};
+    HeadlessRunner runner(scene);
+    runner.StepFrames(1);
+    EXPECT_EQ(empty->Updates, 1);
+    EXPECT_EQ(empty->Made, 0) << "nothing is made from a missing element";
+    EXPECT_EQ(full->Made, 1) << "the rest of the frame ran";
+    ASSERT_EQ(Log::Captured().size(), 1u);
+    EXPECT_EQ(Log::Captured()[0].Text, "Exception in Test.Picker.Update on 'Empty': GenericTools.RandomElement: the "
+                                       "picker's choices is empty, there is nothing to pick");
 }
 
 TEST(VectorToolsTest, NearIsStrictAndRandomXZStaysOnTheDiagonal) {

@@ -9,7 +9,9 @@ struct DivideCase {
     const char* Output;
 };
 // Readable case names in the test list.
-void PrintTo(const DivideCase& c, std::ostream* os) { *os << '"' << c.Input << '"'; }
+void PrintTo(const DivideCase& c, std::ostream* os) {
+    *os << '"' << c.Input << '"';
+}
 
 class StringToolsDivideTest : public ::testing::TestWithParam<DivideCase> {};
 

@@ -2,6 +2,7 @@
 
 #include "platform/ads/AdPlaceholder.h"
 #include "platform/base/Log.h"
+#include "platform/base/Random.h"
 #include "platform/scene/Scene.h"
 #include "platform/tasks/MainThread.h"
 
@@ -51,7 +52,8 @@ private:
 };
 } // namespace
 
-SimulatedAdsSdk::SimulatedAdsSdk(SimulatedAdsOptions options) : _options(options), _random(std::random_device{}()) {}
+SimulatedAdsSdk::SimulatedAdsSdk(SimulatedAdsOptions options)
+    : _options(options), _random(static_cast<std::mt19937::result_type>(Random::SeedApart(0xAD))) {}
 
 SimulatedAdsSdk::~SimulatedAdsSdk() {
     {

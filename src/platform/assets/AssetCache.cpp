@@ -48,6 +48,8 @@ void AssetCache::OnClear(std::function<void()> clear) {
 // Checks the written form before touching the disk: relative, '/'-separated, no empty, "." or ".." parts.
 std::optional<std::string> AssetCache::CheckPath(std::string_view path, bool allowEmpty) {
     if (path.empty()) return allowEmpty ? std::nullopt : std::optional<std::string>("an empty resource path");
+    // The file system would cut the path at a NUL and find another file than the one named.
+    if (path.find('\0') != std::string_view::npos) return std::string("a resource path holding a NUL character");
     if (path.front() == '/' || path.find('\\') != std::string_view::npos || path.find(':') != std::string_view::npos)
         return "'" + std::string(path) + "' is not a relative resource path";
     std::size_t start = 0;

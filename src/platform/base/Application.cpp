@@ -3,8 +3,10 @@
 #include "platform/base/Log.h"
 
 #include <cctype>
+#include <cerrno>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <thread>
 
 extern char** environ;
 
@@ -35,14 +37,18 @@ bool HasControlCharacters(std::string_view url) {
     return false;
 }
 
-// The link goes to xdg-open as one argument vector entry: no shell ever sees it.
+// The link goes to xdg-open as one argument vector entry: no shell ever sees it. The opener can take seconds
+// (it may start a browser), so the main loop does not wait for it: a thread of its own reaps it when it ends.
 bool SpawnOpener(const std::string& url) {
     const char* argv[] = {"xdg-open", url.c_str(), nullptr};
     pid_t pid = 0;
     if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) return false;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    std::thread([pid] {
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+    return true;
 }
 } // namespace
 

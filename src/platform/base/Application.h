@@ -2,6 +2,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -30,8 +32,15 @@ public:
     static bool QuitRequested() { return _quitRequested; }
     static void ClearQuitRequest() { _quitRequested = false; }
 
+    /// Asks the window for a picture of the current frame, written as PNG once the frame is drawn. A run without
+    /// a window takes no pictures.
+    static void RequestScreenshot(std::string file) { _screenshots.push_back(std::move(file)); }
+    /// The pictures asked for since the last call, oldest first; the window calls this after each frame.
+    static std::vector<std::string> TakeScreenshotRequests() { return std::exchange(_screenshots, {}); }
+
     /// Opens a link with the desktop's opener, without a shell. Only http, https and market links are opened.
-    /// Returns false, with an error line, when the link is refused or cannot be opened.
+    /// Starts the opener and returns at once (it is reaped when it ends); returns false, with an error line,
+    /// when the link is refused or the opener cannot be started.
     static bool OpenURL(std::string_view url);
     /// Replaces how links are opened (tests record them instead).
     static void SetUrlOpener(std::function<bool(const std::string&)> opener) { _opener = std::move(opener); }
@@ -42,6 +51,7 @@ private:
     static inline int _targetFrameRate = -1;
     static inline bool _quitRequested = false;
     static inline std::function<bool(const std::string&)> _opener;
+    static inline std::vector<std::string> _screenshots;
 };
 
 } // namespace Engine

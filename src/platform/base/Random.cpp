@@ -1,6 +1,7 @@
 #include "platform/base/Random.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Engine {
 namespace {
@@ -8,10 +9,28 @@ std::mt19937_64& Source() {
     static std::mt19937_64 source{std::random_device{}()};
     return source;
 }
+// The seed given to InitState, for the generators kept apart from the source.
+std::optional<uint64_t> givenSeed;
+int generation = 0;
 } // namespace
 
 void Random::InitState(uint64_t seed) {
     Source().seed(seed);
+    givenSeed = seed;
+    ++generation;
+}
+
+uint64_t Random::SeedApart(uint64_t salt) {
+    if (!givenSeed) return (static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();
+    // SplitMix64 of seed and salt: nearby seeds and salts give unrelated streams.
+    uint64_t z = *givenSeed + 0x9E3779B97F4A7C15ull * (salt + 1);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+int Random::SeedGeneration() {
+    return generation;
 }
 
 std::mt19937_64& Random::Generator() {

@@ -5,10 +5,18 @@
 
 namespace Engine {
 
-/// The engine's one shared random source. Seedable, so a seeded run repeats exactly.
+/// The engine's one shared random source. Seedable, so a seeded run repeats exactly; unseeded it starts from the
+/// system's entropy. Main thread only.
 class Random {
 public:
+    /// Seeds the source, and every generator kept apart from it (see SeedApart).
     static void InitState(uint64_t seed);
+    /// A seed for a generator that is kept apart from this source on purpose, so its draws never shift this
+    /// source's sequence: derived from the InitState seed and salt (one salt per generator), or from the
+    /// system's entropy when no seed was given.
+    static uint64_t SeedApart(uint64_t salt);
+    /// Changes with every InitState, so a generator kept apart knows when to take a new seed.
+    static int SeedGeneration();
     /// An integer in [min, max): min included, max excluded; min when max <= min.
     static int Range(int min, int max);
     /// A float between the bounds, both ends reachable, bounds in either order.

@@ -8,6 +8,7 @@ const auto runStart = std::chrono::steady_clock::now();
 }
 
 double Time::RealTime() {
+    if (_frameClock) return _frameRealTime;
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - runStart).count();
 }
 
@@ -19,6 +20,7 @@ void Time::Reset() {
     _fixedTime = 0;
     _frameCount = 0;
     _inFixedStep = false;
+    _frameRealTime = 0;
 }
 
 } // namespace Engine

@@ -15,8 +15,11 @@ public:
     static double FixedDeltaTimeExact() { return _fixedDeltaTime; }
     /// Game time at the start of the current fixed step.
     static float FixedTime() { return static_cast<float>(_fixedTime); }
-    /// Wall-clock seconds since the run began, whatever the frames did.
+    /// Wall-clock seconds since the run began, whatever the frames did; with the frame clock on, the sum of the
+    /// frame lengths instead (before the cap on long frames), so real-time waits end at predictable frames.
     static double RealTime();
+    /// Makes RealTime follow the frames (headless and screenshot runs) or the wall clock again.
+    static void UseFrameClock(bool on) { _frameClock = on; }
     static int FrameCount() { return _frameCount; }
     static bool InFixedStep() { return _inFixedStep; }
 
@@ -32,6 +35,8 @@ private:
     static inline double _fixedTime = 0;
     static inline int _frameCount = 0;
     static inline bool _inFixedStep = false;
+    static inline bool _frameClock = false;
+    static inline double _frameRealTime = 0;
 };
 
 } // namespace Engine

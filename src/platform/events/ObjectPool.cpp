@@ -65,7 +65,7 @@ GameObject* ObjectPool::Place(const GameObject* original, std::optional<Vector3>
     params.Target = &_scene;
     GameObject* copy = Instantiate(original, params);
     if (!copy) return nullptr;
-    _issued[copy->GetInstanceID()] = Issued{templateId, false};
+    _issued[copy->GetInstanceID()] = Issued{templateId, false, Ref<GameObject>(const_cast<GameObject*>(original))};
     // A copy of an inactive template is inactive itself; the pool always hands out an active object.
     _scene.Activate(copy);
     if (!copy->ActiveSelf()) copy->SetActive(true);
@@ -77,7 +77,7 @@ void ObjectPool::Return(GameObject* object) {
     auto issued = _issued.find(object->GetInstanceID());
     if (issued == _issued.end()) {
         Log::Warning("ObjectPool: '" + object->Name() + "' was not taken from the pool; it is parked but not reused");
-        issued = _issued.emplace(object->GetInstanceID(), Issued{ForeignTemplate, false}).first;
+        issued = _issued.emplace(object->GetInstanceID(), Issued{ForeignTemplate, false, {}}).first;
     }
     if (issued->second.Parked) return;
     issued->second.Parked = true;
@@ -85,6 +85,12 @@ void ObjectPool::Return(GameObject* object) {
     object->SetActive(false);
     object->transform()->SetParent(Root()->transform(), Placement::KeepWorld);
     if (issued->second.TemplateId != ForeignTemplate) _parked[issued->second.TemplateId].push_back(object);
+}
+
+std::optional<ObjectPool::CopyInfo> ObjectPool::InfoOf(const GameObject& object) const {
+    auto issued = _issued.find(object.GetInstanceID());
+    if (issued == _issued.end()) return std::nullopt;
+    return CopyInfo{issued->second.Template.Get(), issued->second.Parked};
 }
 
 size_t ObjectPool::ParkedCount(const GameObject* original) const {

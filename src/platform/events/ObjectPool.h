@@ -43,6 +43,15 @@ public:
     /// warning) but never handed out again; returning a parked object again does nothing.
     void Return(GameObject* object);
 
+    /// What the pool knows of one object: the template it copied the object from (nullptr when that is gone or the
+    /// object came from elsewhere) and whether it is parked now.
+    struct CopyInfo {
+        GameObject* Template = nullptr;
+        bool Parked = false;
+    };
+    /// Nothing for an object the pool never handed out or parked.
+    std::optional<CopyInfo> InfoOf(const GameObject& object) const;
+
     /// Live copies of original waiting in the pool.
     size_t ParkedCount(const GameObject* original) const;
     /// The object the parked copies hang under; made on first need.
@@ -52,6 +61,7 @@ private:
     struct Issued {
         int TemplateId;
         bool Parked;
+        Ref<GameObject> Template;
     };
     GameObject* Place(const GameObject* original, std::optional<Vector3> position, std::optional<Quaternion> rotation);
 

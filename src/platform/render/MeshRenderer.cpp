@@ -43,6 +43,12 @@ const std::shared_ptr<Material>& MeshRenderer::GetMaterial() {
     return _material;
 }
 
+void MeshRenderer::ReflectState(FieldVisitor& visitor) {
+    std::string material = _material ? _material->Path() : std::string();
+    if (_material && _ownMaterial) material += " (instance)";
+    visitor.Field("Material", material);
+}
+
 void MeshRenderer::Reflect(FieldVisitor& visitor) {
     // The mesh is stored by path because built-in shapes have no file; a changed path is loaded after a read.
     visitor.Field("Mesh", _meshPath);

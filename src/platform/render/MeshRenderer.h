@@ -32,6 +32,9 @@ public:
     const std::string& MeshPath() const { return _meshPath; }
 
     void Reflect(FieldVisitor& visitor) override;
+    /// Material: the shared material's resource path ("Materials/Grass"), with " (instance)" when the renderer
+    /// uses a copy of its own; empty without one.
+    void ReflectState(FieldVisitor& visitor) override;
 
 protected:
     void OnEnable() override;

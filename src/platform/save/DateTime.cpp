@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cstdio>
 #include <ctime>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -81,7 +82,19 @@ std::optional<DateTime> DateTime::FromMicroseconds(std::int64_t microseconds) {
     return DateTime(microseconds);
 }
 
+namespace {
+std::function<DateTime()>& Clock() {
+    static std::function<DateTime()> clock;
+    return clock;
+}
+} // namespace
+
+void DateTime::SetClock(std::function<DateTime()> clock) {
+    Clock() = std::move(clock);
+}
+
 DateTime DateTime::Now() {
+    if (const auto& clock = Clock()) return clock();
     const auto now = system_clock::now();
     const std::time_t seconds = system_clock::to_time_t(now);
     std::int64_t fraction = duration_cast<microseconds>(now - system_clock::from_time_t(seconds)).count();

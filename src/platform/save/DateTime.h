@@ -2,6 +2,7 @@
 #include <chrono>
 #include <compare>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ public:
 
     /// The local wall-clock time now, to the microsecond.
     static DateTime Now();
+    /// Replaces the clock Now reads (tests set the local date and time with it); an empty function restores the
+    /// system's clock.
+    static void SetClock(std::function<DateTime()> clock);
     /// Builds a date from calendar parts (month 1-12, day 1-31, hour 0-23); the parts must form
     /// a real date in years 1-9999 (asserted). Use Parse or IsValidDate for untrusted input.
     static DateTime FromParts(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,

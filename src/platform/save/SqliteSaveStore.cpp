@@ -126,14 +126,8 @@ bool Load(sqlite3* db, OpenAttempt& attempt, CachedSaveStore::ValueMap& values) 
                                                                std::to_string(SqliteSaveStore::SchemaVersion));
     }
     if (version < 0) return attempt.Fail(SaveOpenFailure::NotASaveFile, "bad schema version " + text);
-    if (!QueryText(db, "PRAGMA journal_mode=WAL", text, code)) {
-        return attempt.FailSqlite(db, code, "switching to the WAL journal");
-    }
-    if (text != "wal") return attempt.Fail(SaveOpenFailure::CannotWrite, "the WAL journal is unavailable here");
-    // In WAL mode NORMAL still survives a crash of the game; only a power cut can lose the
-    // last few commits, and never leaves the file half-written.
-    if (!QueryText(db, "PRAGMA synchronous=NORMAL", text, code)) return attempt.FailSqlite(db, code, "setting up");
 
+    // Everything that can refuse the file only reads it, so a file moved aside keeps the header it had.
     if (!QueryText(db, "SELECT count(*) FROM sqlite_master WHERE name = 'save_values'", text, code)) {
         return attempt.FailSqlite(db, code, "reading the schema");
     }
@@ -143,6 +137,20 @@ bool Load(sqlite3* db, OpenAttempt& attempt, CachedSaveStore::ValueMap& values) 
             return attempt.FailSqlite(db, code, "reading the schema");
         }
         if (text != "0") return attempt.Fail(SaveOpenFailure::NotASaveFile, "it holds another program's tables");
+    } else if (!hasTable) {
+        return attempt.Fail(SaveOpenFailure::NotASaveFile, "the save_values table is missing");
+    }
+    if (!QueryText(db, "PRAGMA quick_check", text, code)) return attempt.FailSqlite(db, code, "checking the file");
+    if (text != "ok") return attempt.Fail(SaveOpenFailure::NotASaveFile, "the file is damaged: " + text);
+
+    if (!QueryText(db, "PRAGMA journal_mode=WAL", text, code)) {
+        return attempt.FailSqlite(db, code, "switching to the WAL journal");
+    }
+    if (text != "wal") return attempt.Fail(SaveOpenFailure::CannotWrite, "the WAL journal is unavailable here");
+    // In WAL mode NORMAL still survives a crash of the game; only a power cut can lose the
+    // last few commits, and never leaves the file half-written.
+    if (!QueryText(db, "PRAGMA synchronous=NORMAL", text, code)) return attempt.FailSqlite(db, code, "setting up");
+    if (version == 0) {
         const std::string create = std::string("BEGIN IMMEDIATE; ") + CreateSchema +
                                    "; PRAGMA user_version = " + std::to_string(SqliteSaveStore::SchemaVersion) +
                                    "; COMMIT;";
@@ -152,12 +160,7 @@ bool Load(sqlite3* db, OpenAttempt& attempt, CachedSaveStore::ValueMap& values) 
             sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
             return failed;
         }
-    } else if (!hasTable) {
-        return attempt.Fail(SaveOpenFailure::NotASaveFile, "the save_values table is missing");
     }
-
-    if (!QueryText(db, "PRAGMA quick_check", text, code)) return attempt.FailSqlite(db, code, "checking the file");
-    if (text != "ok") return attempt.Fail(SaveOpenFailure::NotASaveFile, "the file is damaged: " + text);
 
     int skipped = 0;
     if (!ReadRows(db, values, skipped, code)) return attempt.FailSqlite(db, code, "reading the values");
@@ -172,7 +175,13 @@ bool Load(sqlite3* db, OpenAttempt& attempt, CachedSaveStore::ValueMap& values) 
 bool LooksLikeSqlite(const std::string& path, std::string& reason) {
     std::error_code code;
     const auto size = fs::file_size(path, code);
-    if (code || size == 0) return true;
+    if (code) return true;
+    if (size == 0) {
+        // An empty file is a fresh save, unless a journal beside it still holds what was written.
+        if (!fs::exists(path + "-wal", code)) return true;
+        reason = "it is empty, with a journal " + path + "-wal beside it";
+        return false;
+    }
     std::ifstream file(path, std::ios::binary);
     char header[16] = {};
     file.read(header, sizeof header);
@@ -284,10 +293,16 @@ std::unique_ptr<SqliteSaveStore> SqliteSaveStore::Open(const std::string& path, 
 
     sqlite3* db = nullptr;
     const int openCode = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // Closing a refused file must not fold its journal into it: what is moved aside stays as it was found.
+    if (db) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     ValueMap values;
     if (openCode != SQLITE_OK) {
         attempt.FailSqlite(db, openCode, "opening");
+    } else if (sqlite3_db_readonly(db, "main") == 1) {
+        // SQLite falls back to reading a file it may not write; every commit would then fail.
+        attempt.Fail(SaveOpenFailure::CannotWrite, "the file cannot be written (read-only)");
     } else if (Load(db, attempt, values)) {
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         std::unique_ptr<SqliteSaveStore> store(new SqliteSaveStore(path, db, lockFd));
         store->SetCommitted(values);
         if (!store->Prepare(&attempt.Error)) {

@@ -105,6 +105,11 @@ void Animator::Reflect(FieldVisitor& visitor) {
     visitor.Field("Speed", _speed);
 }
 
+void Animator::ReflectState(FieldVisitor& visitor) {
+    visitor.Field("Integers", _parameters);
+    visitor.Field("Speed", _speed);
+}
+
 } // namespace Engine
 
 ENGINE_REGISTER(Engine::Animator)

@@ -69,6 +69,8 @@ public:
     void Advance(float deltaSeconds);
 
     void Reflect(FieldVisitor& visitor) override;
+    /// The integer parameters set so far, by name.
+    void ReflectState(FieldVisitor& visitor) override;
 
 protected:
     void Update() override;

@@ -2,6 +2,7 @@
 #include "platform/base/Object.h"
 #include "platform/base/TypeInfo.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,12 @@ class GameObject;
 class Transform;
 class FieldVisitor;
 class Scene;
+
+/// What a component found wrong in its own stored data: the field as files name it ("levels[2].cost") and why.
+struct DataFault {
+    std::string Field;
+    std::string Message;
+};
 
 /// Base of every component. The scene calls the lifecycle moments below; a component never calls them itself.
 ///
@@ -36,6 +43,9 @@ public:
     virtual const TypeInfo& GetType() const = 0;
     /// Visits every stored field: loading, saving, cloning and the island tool all use this one description.
     virtual void Reflect(FieldVisitor& visitor);
+    /// Visits run-time state that scene dumps show beside the stored fields, for checks from outside the program
+    /// (a speed set in code, a distance travelled). Never loaded, saved or copied; the visitor only reads.
+    virtual void ReflectState(FieldVisitor& /*visitor*/) {}
 
     GameObject* gameObject() const { return _gameObject; }
     Transform* transform() const;
@@ -54,6 +64,13 @@ public:
     /// Adds the names of the stored fields this component cannot work without that the scene left empty; a
     /// loaded scene reports each one with the object's path, instead of failing later.
     virtual void MissingEditorData(std::vector<std::string>& /*fieldNames*/) const {}
+
+    /// Checks this component's stored data when its scene or template file is loaded. It runs once the whole
+    /// file is built (inert: references set, nothing woken), so it may look at its object's children. A fault
+    /// refuses the file: every object of it is destroyed before anything runs, and the loader reports
+    /// "file: object/path: Type.field: message" ("Scene refused: ..." or "Template refused: ..."). An
+    /// exception thrown here counts as a fault. The default accepts.
+    virtual std::optional<DataFault> CheckLoadedData() const { return std::nullopt; }
 
     bool WasWoken() const { return _woken; }
     bool WasStarted() const { return _started; }

@@ -10,6 +10,8 @@ MainLoop::MainLoop(Scene& scene) : _scene(scene) {}
 
 void MainLoop::Frame(double deltaSeconds) {
     if (!(deltaSeconds >= 0)) deltaSeconds = 0; // NaN and negative frames count as empty
+    // The frame clock is real time: a long frame takes its whole length even though the game time is capped.
+    Time::_frameRealTime += deltaSeconds;
     deltaSeconds = std::min(deltaSeconds, MaxFrameTime);
     ScopedCurrentScene current(_scene);
 

@@ -6,6 +6,9 @@
 #include "platform/serializer/Resources.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -54,7 +57,8 @@ std::optional<std::int64_t> WholeNumber(const json& value) {
 std::optional<json> ParseText(std::string_view text, std::string& error) {
     try {
         return json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& parseError) {
+    } catch (const json::exception& parseError) {
+        // Besides syntax errors, this covers numbers beyond the range of a double ("1e400").
         error = std::string("not valid JSON: ") + parseError.what();
         return std::nullopt;
     }
@@ -114,6 +118,8 @@ public:
             if (!in[i].is_number())
                 return Fail(field, "expected a number at [" + std::to_string(i) + "], got " + Describe(in[i]));
             out[i] = static_cast<float>(in[i].get<double>());
+            if (!std::isfinite(out[i]))
+                return Fail(field, "number at [" + std::to_string(i) + "] out of the float range");
         }
         return true;
     }
@@ -130,6 +136,7 @@ private:
 
     std::string _file;
     bool _allowRefs;
+    int _depth = 0;
 };
 
 class JsonFieldReader final : public FieldVisitor {
@@ -183,6 +190,8 @@ bool Reader::Value(const json& in, void* value, const FieldType& type, const std
     }
     case FieldKind::Float:
         if (!in.is_number()) return Fail(field, "expected a number, got " + Describe(in));
+        // An infinite float would be written back as null, which no loader takes.
+        if (!std::isfinite(static_cast<float>(in.get<double>()))) return Fail(field, "number out of the float range");
         *static_cast<float*>(value) = static_cast<float>(in.get<double>());
         return true;
     case FieldKind::String:
@@ -348,6 +357,16 @@ bool Reader::ComponentEntry(const json& in, Node& node, const std::string& field
 }
 
 std::unique_ptr<Node> Reader::ObjectNode(const json& in, const std::string& parentPath) {
+    // The reader and the builder recurse per level of children; a bound keeps a hostile file off the stack's end.
+    if (_depth >= JsonSerializer::MaxDepth) {
+        Fail("children", "nested deeper than " + std::to_string(JsonSerializer::MaxDepth) + " levels");
+        return nullptr;
+    }
+    struct Deeper {
+        int& Depth;
+        explicit Deeper(int& depth) : Depth(depth) { ++Depth; }
+        ~Deeper() { --Depth; }
+    } deeper(_depth);
     if (!in.is_object()) {
         Fail("", "expected an object, got " + Describe(in));
         return nullptr;
@@ -462,6 +481,32 @@ GameObject* Build(Node& node, Scene& scene, Transform* parent, LocalIds& ids) {
     return object;
 }
 
+// Asks every component of the built trees to check its own data, in tree order; the first fault refuses the file.
+// Iterative, so that a deep file cannot exhaust the stack here either.
+std::optional<LoadError> CheckLoaded(const std::vector<GameObject*>& roots, std::string_view fileName) {
+    std::vector<std::pair<GameObject*, std::string>> stack;
+    for (auto root = roots.rbegin(); root != roots.rend(); ++root)
+        stack.emplace_back(*root, (*root)->Name());
+    while (!stack.empty()) {
+        auto [object, path] = std::move(stack.back());
+        stack.pop_back();
+        for (const auto& component : object->Components()) {
+            std::optional<DataFault> fault;
+            try {
+                fault = component->CheckLoadedData();
+            } catch (const std::exception& error) {
+                fault = DataFault{"", std::string("its check failed: ") + error.what()};
+            }
+            if (fault)
+                return LoadError{std::string(fileName), path, component->GetType().Name, fault->Field, fault->Message};
+        }
+        const auto& children = object->transform()->Children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            stack.emplace_back((*child)->gameObject(), path + "/" + (*child)->gameObject()->Name());
+    }
+    return std::nullopt;
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Saving
 // is the other half, in JsonSaving.cpp.
@@ -507,6 +552,14 @@ TreeLoadResult JsonSerializer::LoadObjects(const json& document, Scene& scene, s
         result.Roots.push_back(Build(*root, scene, nullptr, result.Ids));
     for (const PendingRef& ref : reader.Pending)
         if (ref.Target) ref.Type->SetRef(ref.Slot, ref.Target->Built);
+    if (auto fault = CheckLoaded(result.Roots, fileName)) {
+        // Nothing of the file has run yet, so destroying the inert trees leaves no trace of it.
+        for (GameObject* root : result.Roots)
+            scene.DestroyImmediate(root);
+        result.Roots.clear();
+        result.Ids.clear();
+        result.Error = std::move(fault);
+    }
     return result;
 }
 

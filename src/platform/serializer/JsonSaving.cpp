@@ -127,6 +127,54 @@ public:
         return out;
     }
 
+    // Dumps give every object and component an id, so that every reference in them can be followed.
+    void PrepareAll(const std::vector<const GameObject*>& roots) {
+        std::vector<const Engine::Object*> order;
+        for (const GameObject* root : roots)
+            Collect(root, order);
+        std::int64_t next = 1;
+        for (const Engine::Object* object : order)
+            _ids.emplace(object, next++);
+    }
+
+    void DumpTree(const GameObject& object, const std::string& parentPath, const JsonSerializer::DumpExtra& extra,
+                  json& out) {
+        const std::string path = parentPath.empty() ? object.Name() : parentPath + "/" + object.Name();
+        const Transform* transform = object.transform();
+        json entry = json::object();
+        entry["id"] = _ids.at(&object);
+        entry["path"] = path;
+        entry["activeSelf"] = object.ActiveSelf();
+        entry["activeInHierarchy"] = object.ActiveInHierarchy();
+        const Vector3 position = transform->Position();
+        const Vector3 euler = transform->EulerAngles();
+        const Vector3 scale = transform->LossyScale();
+        const Vector3 local = transform->LocalPosition();
+        entry["position"] = Floats(&position.x, 3);
+        entry["euler"] = Floats(&euler.x, 3);
+        entry["scale"] = Floats(&scale.x, 3);
+        entry["localPosition"] = Floats(&local.x, 3);
+        json components = json::array();
+        for (const auto& component : object.Components()) {
+            if (!component->IsAlive()) continue;
+            json item = json::object();
+            item["type"] = component->GetType().Name;
+            item["id"] = _ids.at(component.get());
+            item["enabled"] = component->Enabled();
+            Where = path + " " + component->GetType().Name;
+            item["fields"] =
+                FieldsOf(component.get(), [](void* c, FieldVisitor& v) { static_cast<Component*>(c)->Reflect(v); });
+            item["state"] = FieldsOf(component.get(),
+                                     [](void* c, FieldVisitor& v) { static_cast<Component*>(c)->ReflectState(v); });
+            components.push_back(std::move(item));
+        }
+        entry["components"] = std::move(components);
+        if (extra) extra(object, entry);
+        out.push_back(std::move(entry));
+        for (const Transform* child : transform->Children())
+            if (child->gameObject()->IsAlive()) DumpTree(*child->gameObject(), path, extra, out);
+    }
+
     json FieldsOf(void* owner, void (*reflect)(void*, FieldVisitor&));
     json Value(void* value, const FieldType& type);
 
@@ -263,6 +311,15 @@ json JsonSerializer::SaveObjects(const std::vector<const GameObject*>& roots, co
     json objects = json::array();
     for (const GameObject* root : roots)
         objects.push_back(writer.ObjectJson(*root));
+    return json{{"objects", std::move(objects)}};
+}
+
+json JsonSerializer::DumpObjects(const std::vector<const GameObject*>& roots, const DumpExtra& extra) {
+    Writer writer(nullptr);
+    writer.PrepareAll(roots);
+    json objects = json::array();
+    for (const GameObject* root : roots)
+        writer.DumpTree(*root, "", extra, objects);
     return json{{"objects", std::move(objects)}};
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,9 +50,13 @@ struct TreeLoadResult {
 /// "scale"}, "components": [{"type", "id", "enabled", "fields": {...}}], "children": [...]}`. A template file
 /// is one object; a scene file is `{"objects": [...]}`. References inside a file are `{"ref": <id>}`, assets
 /// `{"asset": "<resource path>"}`, enumerations their value's name (a number is accepted too), maps lists of
-/// `{"key", "value"}`. Every fault refuses the whole file: nothing is built.
+/// `{"key", "value"}`. Every fault refuses the whole file: nothing is built. Once a file is built (inert), each
+/// component's CheckLoadedData may refuse it too; the built objects are then destroyed before anything ran.
 class JsonSerializer {
 public:
+    /// Object trees nested deeper than this are refused.
+    static constexpr int MaxDepth = 10'000;
+
     /// Builds the objects of a parsed file as inert objects in scene (no lifecycle runs); fileName is for messages.
     static TreeLoadResult LoadObjects(const nlohmann::json& document, Scene& scene, std::string_view fileName);
     /// Parses text and builds as LoadObjects does.
@@ -65,6 +70,15 @@ public:
     static nlohmann::json SaveObject(const GameObject& root, const LocalIds* ids = nullptr);
     /// Writes several trees as a scene file.
     static nlohmann::json SaveObjects(const std::vector<const GameObject*>& roots, const LocalIds* ids = nullptr);
+
+    /// Adds to one object's dump entry what this layer cannot know (the template a pool copied it from, ...).
+    using DumpExtra = std::function<void(const GameObject& object, nlohmann::json& entry)>;
+    /// Live trees as JSON for checks from outside the program: {"objects": [...]}, one entry per object in
+    /// pre-order, each with "id", "path" (slash path of names), "activeSelf", "activeInHierarchy", world
+    /// "position", "euler" and "scale" (lossy), "localPosition" and "components": [{"type", "id", "enabled",
+    /// "fields", "state"}]. Fields are written as in a scene file, references by the dump's own ids; "state" is
+    /// what ReflectState visits. The same trees give the same text.
+    static nlohmann::json DumpObjects(const std::vector<const GameObject*>& roots, const DumpExtra& extra = {});
 
     /// Parses a data asset and loads its fields; nullptr with error set when refused.
     static std::shared_ptr<ScriptableAsset> LoadDataAsset(const nlohmann::json& document, std::string_view fileName,

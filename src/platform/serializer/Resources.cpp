@@ -70,7 +70,10 @@ TreeLoadResult LoadTreeFile(const std::string& path) {
         return result;
     }
     TreeLoadResult result = JsonSerializer::LoadFile(*resolved.File, Resources::TemplateScene(), fileName);
-    if (result.Ok()) cache.Trees.emplace(path, result.Roots);
+    if (result.Ok())
+        cache.Trees.emplace(path, result.Roots);
+    else
+        Resources::TemplateScene().FlushDestroyed(); // a file refused by a component check was built, then torn down
     return result;
 }
 } // namespace

@@ -44,6 +44,25 @@ std::vector<ControlPoint*> Spline::Points() const {
     return points;
 }
 
+namespace {
+struct PointState {
+    std::string Name;
+    Vector3 Position;
+    void Reflect(FieldVisitor& visitor) {
+        visitor.Field("Name", Name);
+        visitor.Field("Position", Position);
+    }
+};
+} // namespace
+
+void Spline::ReflectState(FieldVisitor& visitor) {
+    std::vector<PointState> points;
+    for (ControlPoint* point : Points())
+        points.push_back({point->gameObject()->Name(), point->transform()->Position()});
+    visitor.Field("Type", _type);
+    visitor.Field("ControlPoints", points);
+}
+
 void Spline::Reflect(FieldVisitor& visitor) {
     visitor.Field("Type", _type);
     visitor.Field("Closed", _closed);

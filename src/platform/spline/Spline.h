@@ -57,6 +57,8 @@ public:
 
     /// Type, Closed, SamplesPerSegment and Points (the point list; the points themselves are child objects).
     void Reflect(FieldVisitor& visitor) override;
+    /// Type and ControlPoints: each point's object name and world position, in order.
+    void ReflectState(FieldVisitor& visitor) override;
 
     /// Arc length in the spline's own space.
     float Length() const;

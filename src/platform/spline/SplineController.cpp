@@ -24,6 +24,17 @@ void SplineController::Reflect(FieldVisitor& visitor) {
     visitor.Field("Selector", Selector);
 }
 
+void SplineController::ReflectState(FieldVisitor& visitor) {
+    std::string path;
+    if (Spline* spline = _spline.Get())
+        for (Transform* at = spline->transform(); at; at = at->Parent())
+            path = at->gameObject()->Name() + (path.empty() ? "" : "/" + path);
+    visitor.Field("Speed", Speed);
+    visitor.Field("Distance", _distance);
+    visitor.Field("EndMode", EndMode);
+    visitor.Field("SplinePath", path);
+}
+
 void SplineController::Start() {
     // A spline that came with the stored fields starts where SetSpline would start it.
     if (_distance == 0.0f && _direction == 1) SetSpline(GetSpline());

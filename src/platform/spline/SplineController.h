@@ -46,6 +46,8 @@ public:
 
     /// Spline, Speed, EndMode, StartPercent, OrientToPath and Selector; a loaded spline starts at StartPercent.
     void Reflect(FieldVisitor& visitor) override;
+    /// Speed, Distance, EndMode and SplinePath (the spline's object path, empty without one).
+    void ReflectState(FieldVisitor& visitor) override;
 
     /// Moves by seconds of travel and places the object; Update calls it with Time::DeltaTime().
     void Advance(float seconds);

@@ -35,20 +35,22 @@ bool NextFrame::await_ready() {
     return AlreadyCancelled();
 }
 
+// A wait of zero or less (or not a number) still lasts until the next frame: ending at once would let a loop of
+// such waits spin inside one frame forever.
 WaitSeconds::WaitSeconds(double seconds, std::stop_token token) : Wait(WaitState::Kind::GameSeconds, std::move(token)) {
-    _state.Seconds = seconds;
+    _state.Seconds = seconds > 0 ? seconds : 0;
 }
 
 bool WaitSeconds::await_ready() {
-    return AlreadyCancelled() || !(_state.Seconds > 0);
+    return AlreadyCancelled();
 }
 
 WaitRealSeconds::WaitRealSeconds(double seconds, std::stop_token token)
     : Wait(WaitState::Kind::RealSeconds, std::move(token)), _seconds(seconds) {}
 
 bool WaitRealSeconds::await_ready() {
-    if (AlreadyCancelled() || !(_seconds > 0)) return true;
-    _state.Seconds = Time::RealTime() + _seconds;
+    if (AlreadyCancelled()) return true;
+    _state.Seconds = Time::RealTime() + (_seconds > 0 ? _seconds : 0);
     return false;
 }
 

@@ -33,15 +33,17 @@ public:
     bool await_ready();
 };
 
-/// Ends in the first Frame phase by which the frames after the current one add up to seconds of game time; zero or
-/// less does not suspend. A 1 s wait begun in a frame, with frames of 0.25 s, ends in the fourth frame after it.
+/// Ends in the first Frame phase by which the frames after the current one add up to seconds of game time; zero,
+/// less or NaN ends in the next frame's. A 1 s wait begun in a frame, with frames of 0.25 s, ends in the fourth
+/// frame after it.
 class WaitSeconds : public Wait {
 public:
     explicit WaitSeconds(double seconds, std::stop_token token = {});
     bool await_ready();
 };
 
-/// Like WaitSeconds in wall-clock time: ends in the first Frame phase of a later frame at which seconds have passed.
+/// Like WaitSeconds in wall-clock time: ends in the first Frame phase of a later frame at which seconds have passed
+/// (the next frame's for zero or less).
 class WaitRealSeconds : public Wait {
 public:
     explicit WaitRealSeconds(double seconds, std::stop_token token = {});

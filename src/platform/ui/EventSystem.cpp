@@ -80,7 +80,11 @@ EventSystem::~EventSystem() {
 bool EventSystem::IsPointerOverUi(int pointerId) const {
     const UiSystem* ui = _scene.FindService<UiSystem>();
     if (!ui) return false;
-    if (pointerId == MousePointerId) return !Application::IsMobile() && ui->Raycast(Input::MousePosition()) != nullptr;
+    if (pointerId == MousePointerId) {
+        if (!Application::IsMobile()) return ui->Raycast(Input::MousePosition()) != nullptr;
+        const auto& touches = Input::Frame().Touches();
+        return !touches.empty() && ui->Raycast(touches.front().Position) != nullptr;
+    }
     for (const Touch& touch : Input::Frame().Touches())
         if (touch.FingerId == pointerId) return ui->Raycast(touch.Position) != nullptr;
     return false;

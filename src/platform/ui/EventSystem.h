@@ -39,7 +39,8 @@ public:
 
     /// Whether the primary pointer was over a raycast target at this frame's snapshot.
     bool IsPointerOverUi() const { return _overUi; }
-    /// Whether this pointer (a finger id, or MousePointerId) is over a raycast target now.
+    /// Whether this pointer (a finger id, or MousePointerId) is over a raycast target now. On a touch platform
+    /// MousePointerId stands for the primary pointer (the first touch), so a mouse-minded test still answers.
     bool IsPointerOverUi(int pointerId) const;
 
     /// Works out the primary pointer's over-UI flag (the InputSnapshot hook calls this).

@@ -2,12 +2,14 @@
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/base/Application.h"
 #include "platform/base/Log.h"
+#include "platform/base/Time.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace Engine;
 
@@ -129,7 +131,20 @@ TEST_F(ScriptedInputTest, MistakesNameTheLineAndEveryOneIsReported) {
         const char* Error;
     };
     const Case cases[] = {
-        {"tap 1 2", "t:1: expected a frame number, found \"tap\""},
+        {"tap 1 2", "t:1: expected a frame number or seconds (2.5s), found \"tap\""},
+        {"1.5 tap 1 2", "t:1: expected a frame number or seconds (2.5s), found \"1.5\""},
+        {"xs tap 1 2", "t:1: expected seconds such as 2.5s, found \"xs\""},
+        {"-1s tap 1 2", "t:1: times run from 0s to 150000s"},
+        {"2147483648 tap 1 2", "t:1: frame numbers end at 10000000"},
+        {"1 drag 0 0 1 1 2000000000", "t:1: drag frames must be at most 100000"},
+        {"1 hold 1 2 0", "t:1: hold frames must be 1 or more"},
+        {"1 path 1 2", "t:1: a path needs at least one offset dx,dy"},
+        {"1 path 1 2 3", "t:1: expected an offset dx,dy, found \"3\""},
+        {"1 path 1 2 3,x", "t:1: expected an offset dy, found \"x\""},
+        {"1 tap @", "t:1: the anchor @ names nothing"},
+        {"1 tap @id:", "t:1: the anchor @id: names nothing"},
+        {"1 tap @\"Island Rig", "t:1: a quote is not closed"},
+        {"1 screenshot", "t:1: expected a file name"},
         {"0 tap 1 2", "t:1: frame numbers start at 1"},
         {"3 wave 1 2", "t:1: unknown command \"wave\""},
         {"3 tap 1", "t:1: expected tap y"},
@@ -153,6 +168,61 @@ TEST_F(ScriptedInputTest, MistakesNameTheLineAndEveryOneIsReported) {
     EXPECT_FALSE(ScriptedInput::Parse("1 tap 0 0\n2 bad\n3 tap 0 0\n4 worse\n", "t").has_value());
     EXPECT_TRUE(Log::Contains(LogLevel::Error, "t:2: unknown command \"bad\""));
     EXPECT_TRUE(Log::Contains(LogLevel::Error, "t:4: unknown command \"worse\""));
+}
+
+TEST_F(ScriptedInputTest, HoldPathSecondsAndScreenshotsPlayWhenTheyShould) {
+    // What the pointer does in each frame of a one-line script: "down", "up", "held" or "" (up and not moving).
+    struct Frame {
+        const char* State;
+        Vector2 At;
+    };
+    struct Case {
+        const char* Line;
+        int FirstFrame;
+        std::vector<Frame> Frames;
+    };
+    const Case cases[] = {
+        {"2 hold 10 20 3", 2, {{"down", {10, 20}}, {"held", {10, 20}}, {"held", {10, 20}}, {"up", {10, 20}}}},
+        {"1 path 10 10 5,0 10,0 20,5",
+         1,
+         {{"down", {10, 10}}, {"held", {15, 10}}, {"held", {20, 10}}, {"up", {30, 15}}}},
+        {"1 path 10 10 -4,2", 1, {{"down", {10, 10}}, {"up", {6, 12}}}},
+        // 1/60 s frames: frame 30's update runs at exactly 0.5 s, frame 31's at 0.5167 s.
+        {"0.5s tap 7 8", 30, {{"down", {7, 8}}, {"up", {7, 8}}}},
+        {"0.51s tap 7 8", 31, {{"down", {7, 8}}, {"up", {7, 8}}}},
+        {"0s hold 1 1 1", 1, {{"down", {1, 1}}, {"up", {1, 1}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Line);
+        Input::Reset();
+        Time::Reset();
+        auto script = ScriptedInput::Parse(c.Line, "t");
+        ASSERT_TRUE(script);
+        Install(std::move(*script));
+        runner.StepFrames(c.FirstFrame - 1);
+        EXPECT_FALSE(Input::GetMouseButton(0));
+        for (const Frame& frame : c.Frames) {
+            runner.StepFrames(1);
+            const std::string state = Input::GetMouseButtonDown(0) ? "down"
+                                      : Input::GetMouseButtonUp(0) ? "up"
+                                      : Input::GetMouseButton(0)   ? "held"
+                                                                   : "";
+            EXPECT_EQ(state, frame.State) << "frame " << Time::FrameCount();
+            EXPECT_EQ(Input::MousePosition(), frame.At) << "frame " << Time::FrameCount();
+        }
+    }
+
+    Input::Reset();
+    Install(*ScriptedInput::Parse("2 screenshot \"two shots.png\"\n2 screenshot b.png", "t"));
+    runner.StepFrames(1);
+    EXPECT_TRUE(Application::TakeScreenshotRequests().empty());
+    runner.StepFrames(1);
+    EXPECT_EQ(Application::TakeScreenshotRequests(), (std::vector<std::string>{"two shots.png", "b.png"}));
+}
+
+TEST_F(ScriptedInputTest, LoadFileRefusesEndlessFiles) {
+    EXPECT_FALSE(ScriptedInput::LoadFile("/dev/zero").has_value());
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "Input script \"/dev/zero\" is larger than 4 MiB"));
 }
 
 TEST_F(ScriptedInputTest, LoadFileReadsTheShippedExampleAndReportsMissingFiles) {

@@ -34,6 +34,14 @@ TEST(DateTimeTest, CalendarFieldsSurviveToStringAndParseAcrossTheWholeRange) {
     }
 }
 
+TEST(DateTimeTest, TestsCanSetTheClockNowReads) {
+    const DateTime fixed = DateTime::FromParts(2031, 2, 3, 4, 5, 6);
+    DateTime::SetClock([&] { return fixed; });
+    EXPECT_EQ(DateTime::Now(), fixed);
+    DateTime::SetClock({});
+    EXPECT_NE(DateTime::Now(), fixed);
+}
+
 TEST(DateTimeTest, ParseRejectsMalformedTextAndDatesThatDoNotExist) {
     const char* bad[] = {"",
                          "garbage",

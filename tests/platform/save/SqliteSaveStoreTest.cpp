@@ -207,8 +207,24 @@ TEST_F(SqliteSaveStoreTest, UnreadableFilesAreMovedAsideAndTheGameStartsFromDefa
              file.seekp(4096);
              for (int i = 0; i < 4096 * 4; ++i)
                  file.put(static_cast<char>(i * 7 + 3));
+             std::ofstream(_path + "-wal", std::ios::binary) << "a journal that must move with the file";
+             std::ofstream(_path + "-shm", std::ios::binary) << "its index";
          },
          "damaged"},
+        {"an empty file with a journal beside it",
+         [this] {
+             fs::create_directories(fs::path(_path).parent_path());
+             std::ofstream(_path, std::ios::binary).flush();
+             std::ofstream(_path + "-wal", std::ios::binary) << "what the empty file's last session wrote";
+         },
+         "it is empty, with a journal"},
+    };
+    auto header = [](const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::string bytes(100, '\0');
+        in.read(bytes.data(), 100);
+        bytes.resize(static_cast<std::size_t>(in.gcount()));
+        return bytes;
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -217,6 +233,10 @@ TEST_F(SqliteSaveStoreTest, UnreadableFilesAreMovedAsideAndTheGameStartsFromDefa
         Log::ClearCapture();
         c.Make();
         const auto original = fs::file_size(_path);
+        const std::string originalHeader = header(_path);
+        std::vector<std::string> journals;
+        for (const char* suffix : {"-wal", "-shm"})
+            if (fs::exists(_path + suffix)) journals.push_back(suffix);
 
         auto store = SqliteSaveStore::OpenOrRecover(_path);
         ASSERT_NE(dynamic_cast<SqliteSaveStore*>(store.get()), nullptr);
@@ -227,12 +247,12 @@ TEST_F(SqliteSaveStoreTest, UnreadableFilesAreMovedAsideAndTheGameStartsFromDefa
         ASSERT_FALSE(broken.empty());
         const fs::path moved = broken.front();
         EXPECT_EQ(fs::file_size(moved), original);
+        EXPECT_EQ(header(moved.string()), originalHeader) << "the damaged file is moved as it was found";
+        for (const std::string& suffix : journals)
+            EXPECT_TRUE(fs::exists(moved.string() + suffix)) << suffix << " stays beside the moved file";
         EXPECT_TRUE(LogHas(LogLevel::Error, "save file " + _path + ": "));
         EXPECT_TRUE(LogHas(LogLevel::Error, c.Reason));
         EXPECT_TRUE(LogHas(LogLevel::Error, "moved it to " + moved.string()));
-        if (std::string(c.Name) == "garbage bytes with a journal") {
-            EXPECT_TRUE(fs::exists(moved.string() + "-wal"));
-        }
 
         // The fresh file is a working save.
         store->SaveInt("gold", 1);
@@ -293,6 +313,31 @@ TEST_F(SqliteSaveStoreTest, AnUnwritableFolderFallsBackToMemoryWithAClearError) 
     EXPECT_TRUE(LogHas(LogLevel::Error, "playing without saving this session"));
     store->SaveInt("gold", 2);
     EXPECT_TRUE(store->Commit());
+}
+
+TEST_F(SqliteSaveStoreTest, AReadOnlySaveIsSaidOnceAndThePlayGoesOnInMemory) {
+    {
+        auto store = OpenOk();
+        store->SaveInt("gold", 3);
+        ASSERT_TRUE(store->Commit());
+    }
+    fs::permissions(_path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    if (::access(_path.c_str(), W_OK) == 0) GTEST_SKIP() << "this user may write read-only files";
+    const auto before = fs::file_size(_path);
+    std::string error;
+    SaveOpenFailure failure = SaveOpenFailure::None;
+    EXPECT_EQ(SqliteSaveStore::Open(_path, &error, &failure), nullptr);
+    EXPECT_EQ(failure, SaveOpenFailure::CannotWrite);
+    auto store = SqliteSaveStore::OpenOrRecover(_path);
+    ASSERT_NE(dynamic_cast<MemorySaveStore*>(store.get()), nullptr);
+    for (int frame = 0; frame < 3; ++frame) {
+        store->SaveInt("gold", frame);
+        EXPECT_TRUE(store->Commit());
+    }
+    EXPECT_EQ(Log::Captured().size(), 1u) << "one line says so, no line per frame";
+    EXPECT_TRUE(LogHas(LogLevel::Error, "the file cannot be written (read-only)"));
+    EXPECT_TRUE(BrokenFiles().empty());
+    EXPECT_EQ(fs::file_size(_path), before);
 }
 
 TEST_F(SqliteSaveStoreTest, AKilledWriterLeavesExactlyOneWholeCommit) {

@@ -90,6 +90,21 @@ TEST(MainLoopTest, GameTimeAdvancesByExactFrames) {
     EXPECT_EQ(Time::FrameCount(), 90);
 }
 
+TEST(MainLoopTest, TheFrameClockMakesRealTimeWaitsEndAtKnownFrames) {
+    Time::Reset();
+    Time::UseFrameClock(true);
+    Scene scene;
+    ScopedCurrentScene current(scene);
+    HeadlessRunner runner(scene, 0.25);
+    runner.StepFrames(3);
+    EXPECT_DOUBLE_EQ(Time::RealTime(), 0.75);
+    runner.StepFrame(2.0); // a stall: game time is capped, real time is not
+    EXPECT_DOUBLE_EQ(Time::RealTime(), 2.75);
+    EXPECT_NEAR(Time::GameTimeExact(), 0.75 + MainLoop::MaxFrameTime, 1e-12);
+    Time::UseFrameClock(false);
+    Time::Reset();
+}
+
 TEST(RandomTest, BoundsOfEveryDraw) {
     Random::InitState(1234);
     std::set<int> ints;

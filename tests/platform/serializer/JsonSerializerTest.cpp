@@ -135,7 +135,11 @@ TEST_F(JsonSerializerTest, RefusedTemplatesNameFileObjectAndFieldAndBuildNothing
         {"Bad/NestedWrongValue", "SerializerTest.Everything", "levels[1].cost", "got a fractional number"},
         {"Bad/RefOfWrongType", "SerializerTest.Everything", "linker", "no component that fits"},
         {"Bad/UnknownEnumName", "SerializerTest.Everything", "biome", "unknown value 'Lava'"},
+        {"Bad/CheckedNegative", "SerializerTest.Checked", "min", "must not be negative"},
+        {"Bad/CheckedMissingChild", "SerializerTest.Checked", "needsChild", "no child named 'Door'"},
+        {"Bad/CheckedThrows", "SerializerTest.Checked", "", "its check failed: unlucky"},
     };
+    const int wakes = Checked::Wakes;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.File);
         const size_t before = Resources::TemplateScene().ObjectCount();
@@ -152,6 +156,11 @@ TEST_F(JsonSerializerTest, RefusedTemplatesNameFileObjectAndFieldAndBuildNothing
         EXPECT_EQ(Resources::TemplateScene().ObjectCount(), before);
         EXPECT_EQ(Resources::Load<GameObject>(c.File), nullptr);
     }
+    EXPECT_EQ(Checked::Wakes, wakes);
+    // The check runs on the whole built file: the child it asks for is there, and nothing wakes.
+    GameObject* accepted = Resources::Load<GameObject>("Templates/Checked");
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(Checked::Wakes, wakes);
 }
 
 TEST_F(JsonSerializerTest, ObjectAndFileLevelFaults) {
@@ -172,6 +181,11 @@ TEST_F(JsonSerializerTest, ObjectAndFileLevelFaults) {
         {R"({"name": "A", "components": [{"type": "SerializerTest.Linker", "colour": 1}]})", "components[0].colour",
          "unknown field"},
         {R"({"name": "A", )", "", "not valid JSON"},
+        {R"({"name": "A", "x": 1e400})", "", "not valid JSON"},
+        {R"({"name": "A", "transform": {"position": [0, 1e39, 0]}})", "transform.position",
+         "number at [1] out of the float range"},
+        {R"({"name": "A", "components": [{"type": "SerializerTest.Everything", "fields": {"speed": -1e39}}]})", "speed",
+         "number out of the float range"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text);
@@ -180,6 +194,29 @@ TEST_F(JsonSerializerTest, ObjectAndFileLevelFaults) {
         EXPECT_EQ(result.Error->Field, c.Field);
         EXPECT_NE(result.Error->Message.find(c.MessagePart), std::string::npos) << result.Error->Message;
     }
+    EXPECT_EQ(scene.ObjectCount(), 0u);
+}
+
+TEST_F(JsonSerializerTest, DeepNestingIsReadUpToALimitAndRefusedBeyondIt) {
+    auto nested = [](int depth) {
+        std::string text;
+        for (int i = 0; i < depth; ++i)
+            text += R"({"name": "N", "children": [)";
+        text += R"({"name": "Leaf"})";
+        for (int i = 0; i < depth; ++i)
+            text += "]}";
+        return text;
+    };
+    {
+        Scene scene;
+        TreeLoadResult deep = JsonSerializer::LoadText(nested(JsonSerializer::MaxDepth - 1), scene, "deep.json");
+        EXPECT_TRUE(deep.Ok()) << deep.Error->ToString();
+    }
+    Scene scene;
+    TreeLoadResult tooDeep = JsonSerializer::LoadText(nested(2 * JsonSerializer::MaxDepth), scene, "deep.json");
+    ASSERT_FALSE(tooDeep.Ok());
+    EXPECT_EQ(tooDeep.Error->Field, "children");
+    EXPECT_EQ(tooDeep.Error->Message, "nested deeper than 10000 levels");
     EXPECT_EQ(scene.ObjectCount(), 0u);
 }
 

@@ -75,6 +75,10 @@ TEST_F(ResourcesTest, PathsLeavingTheRootAreRefused) {
         EXPECT_EQ(Resources::Load<GameObject>(path), nullptr);
     }
     EXPECT_TRUE(Resources::LoadAll("..").empty());
+    // "Maps/Map1" followed by a NUL and more: the file system would see only the part before the NUL.
+    const std::string withNul("Maps/Map1\0.txt", 14);
+    EXPECT_EQ(Resources::Resolve(withNul, ".json").Error, "a resource path holding a NUL character");
+    EXPECT_EQ(Resources::Load<GameObject>(withNul), nullptr);
 }
 
 TEST_F(ResourcesTest, SymlinksLeadingOutOfTheRootAreRefused) {
@@ -114,6 +118,16 @@ TEST_F(ResourcesTest, SceneLoaderActivatesAfterTheWholeFileIsBuilt) {
     SceneLoadResult refused = SceneLoader::Load("Bad/BadRef", scene);
     EXPECT_FALSE(refused.Ok());
     EXPECT_EQ(scene.ObjectCount(), 2u);
+
+    const int wakes = Checked::Wakes;
+    SceneLoadResult checked = SceneLoader::Load("Bad/CheckedNegative", scene);
+    EXPECT_EQ(checked.Message(), "Bad/CheckedNegative.json: Map1/Buildings/House3: SerializerTest.Checked.min: must "
+                                 "not be negative");
+    EXPECT_TRUE(checked.Roots.empty());
+    EXPECT_EQ(Checked::Wakes, wakes);
+    runner.StepFrames(1);
+    EXPECT_EQ(scene.ObjectCount(), 2u);
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "Scene refused: " + checked.Message()));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "platform/scene/GameObject.h"
 
+#include <stdexcept>
+
 namespace SerializerTest {
 
 void Linker::OnEnable() {
@@ -9,6 +11,14 @@ void Linker::OnEnable() {
     PositionAtEnable = transform()->Position();
     RotationAtEnable = transform()->Rotation();
     OutsideAliveAtEnable = static_cast<bool>(Outside);
+}
+
+std::optional<Engine::DataFault> Checked::CheckLoadedData() const {
+    if (Min == 13) throw std::runtime_error("unlucky");
+    if (Min < 0) return Engine::DataFault{"min", "must not be negative"};
+    if (!NeedsChild.empty() && !transform()->Find(NeedsChild))
+        return Engine::DataFault{"needsChild", "no child named '" + NeedsChild + "'"};
+    return std::nullopt;
 }
 
 std::string ResourceRoot() {
@@ -19,4 +29,5 @@ std::string ResourceRoot() {
 
 ENGINE_REGISTER(SerializerTest::Linker)
 ENGINE_REGISTER(SerializerTest::Everything)
+ENGINE_REGISTER(SerializerTest::Checked)
 ENGINE_REGISTER_ASSET(SerializerTest::Settings)

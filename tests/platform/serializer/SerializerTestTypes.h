@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -115,6 +116,25 @@ public:
         v.Field("named", Named);
         v.Field("grid", Grid);
     }
+};
+
+/// Refuses its file when its own data is wrong: a negative min, or no child of the name it asks for; 13
+/// makes the check throw. Counts wakes, to show that a refused file never runs.
+class Checked : public Engine::Component {
+    ENGINE_COMPONENT(Checked, "SerializerTest.Checked")
+public:
+    int Min = 0;
+    std::string NeedsChild;
+    static inline int Wakes = 0;
+
+    void Reflect(Engine::FieldVisitor& v) override {
+        v.Field("min", Min);
+        v.Field("needsChild", NeedsChild);
+    }
+    std::optional<Engine::DataFault> CheckLoadedData() const override;
+
+protected:
+    void Awake() override { ++Wakes; }
 };
 
 /// The test resource root (tests/data/serializer/Resources).

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -132,7 +134,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, WaitTiming,
                                            TimingCase{"RoundedUpToAFrame", 0.3, 0.25, 2},
                                            TimingCase{"OneFrameExactly", 0.25, 0.25, 1},
                                            TimingCase{"SixtyFramesPerSecond", 1.0, 1.0 / 60.0, 60},
-                                           TimingCase{"ZeroDoesNotSuspend", 0.0, 0.25, 0}),
+                                           TimingCase{"ZeroLastsUntilTheNextFrame", 0.0, 0.25, 1},
+                                           TimingCase{"NegativeLastsUntilTheNextFrame", -2.0, 0.25, 1},
+                                           TimingCase{"NotANumberLastsUntilTheNextFrame", std::nan(""), 0.25, 1}),
                          [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(TaskTest, AWaitStartedBetweenFramesCountsTheFramesAfter) {

@@ -290,6 +290,15 @@ TEST_F(PointerOverUiTest, OnMobileOnlyTheFirstTouchCounts) {
     EXPECT_FALSE(Input::IsPointerOverUi());
     EXPECT_FALSE(events.IsPointerOverUi(0));
     EXPECT_TRUE(events.IsPointerOverUi(1));
+    EXPECT_FALSE(events.IsPointerOverUi(EventSystem::MousePointerId)) << "the mouse's test answers for the first touch";
+
+    Input::Push(InputEvent::FingerUp(0, UiFixture::Outside));
+    Input::Push(InputEvent::FingerUp(1, UiFixture::ButtonPoint));
+    ui.runner.StepFrames(2);
+    Input::Push(InputEvent::FingerDown(0, UiFixture::ButtonPoint));
+    ui.runner.StepFrames(1);
+    EXPECT_TRUE(Input::IsPointerOverUi());
+    EXPECT_TRUE(events.IsPointerOverUi(EventSystem::MousePointerId)) << "a press on the UI is over it on a phone too";
 }
 
 TEST_F(PointerOverUiTest, TheMouseCountsOnDesktopAndHiddenOrNonTargetElementsDoNot) {

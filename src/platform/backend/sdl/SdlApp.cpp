@@ -122,8 +122,17 @@ int SdlApp::Run(Scene& scene) {
         loop.Frame(screenshot ? exactFrame : measured);
         ++frames;
 
+        // Pictures a script asked for show this frame; the back buffer still holds it before the swap.
+        for (const std::string& file : Application::TakeScreenshotRequests()) {
+            if (WritePng(file, renderer.ReadPixels(pixelWidth, pixelHeight))) {
+                Log::Info("Screenshot written to " + file);
+            } else {
+                std::fprintf(stderr, "tarvik: the screenshot could not be written to %s\n", file.c_str());
+                exitCode = 1;
+            }
+        }
         if (screenshot) {
-            const bool due = _options.ScreenshotSeconds > 0
+            const bool due = _options.ScreenshotSeconds >= 0
                                  ? Time::GameTimeExact() - gameStart + 1e-9 >= _options.ScreenshotSeconds
                                  : frames >= _options.ScreenshotFrames;
             if (due) {
@@ -153,6 +162,7 @@ int SdlApp::Run(Scene& scene) {
 
     {
         ScopedCurrentScene current(scene);
+        if (_options.BeforeQuit) _options.BeforeQuit();
         scene.Quit();
     }
     if (auto* system = scene.FindService<RenderSystem>()) system->SetPresenter({});

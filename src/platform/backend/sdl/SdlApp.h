@@ -17,10 +17,13 @@ struct WindowOptions {
     bool Vsync = true;
     /// Write the frame to this PNG file and quit; empty for a normal run.
     std::string ScreenshotPath;
-    /// The frame written: after this many frames, or after ScreenshotSeconds of game time when that is above 0.
-    /// Screenshot runs step the game by exact 1/60 s frames, so the same scene gives the same picture.
+    /// The frame written: the first frame at or after ScreenshotSeconds of game time when that is 0 or more,
+    /// else after ScreenshotFrames frames. Screenshot runs step the game by exact 1/60 s frames, so the same
+    /// scene gives the same picture.
     int ScreenshotFrames = 3;
-    double ScreenshotSeconds = 0;
+    double ScreenshotSeconds = -1;
+    /// Called once after the last frame, before the quit sequence (a scene dump is written here).
+    std::function<void()> BeforeQuit;
 };
 
 /// The windowed run: opens an SDL window with OpenGL, draws the scene's render list every frame, plays sound,
