@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/scene/Reflection.h"
+#include "population/PathNetworkCheck.h"
 #include "population/Waypoint.h"
 #include "population/WaypointSystem.h"
 
@@ -44,6 +45,17 @@ void PathIE::Add(WaypointSystem& waypointSystem) {
         waypoint->connections = std::move(distinct);
     }
     waypointSystem.NetworkChanged();
+}
+
+std::optional<Engine::DataFault> PathIE::CheckLoadedData() const {
+    PathCheckResult result = PathNetworkCheck::Check(*this);
+    for (const std::string& warning : result.Warnings)
+        Engine::Log::Warning(warning);
+    if (result.Ok()) return std::nullopt;
+    // The fault may lie in a network or waypoint below: its own path and field go into the message.
+    const Engine::LoadError& error = *result.Error;
+    return Engine::DataFault{"WaypointSystems",
+                             error.ObjectPath + ": " + error.Component + "." + error.Field + ": " + error.Message};
 }
 
 void PathIE::Reflect(Engine::FieldVisitor& visitor) {

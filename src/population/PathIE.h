@@ -3,6 +3,7 @@
 #include "platform/base/Ref.h"
 #include "population/WaypointType.h"
 
+#include <optional>
 #include <vector>
 
 class WaypointSystem;
@@ -28,6 +29,8 @@ public:
     void AddMissingConnections();
 
     void Reflect(Engine::FieldVisitor& visitor) override;
+    /// Refuses networks the route search cannot trust (see PathNetworkCheck) and logs what it only warns of.
+    std::optional<Engine::DataFault> CheckLoadedData() const override;
 
 private:
     void Add(WaypointSystem& waypointSystem);

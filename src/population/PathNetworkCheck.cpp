@@ -77,7 +77,14 @@ PathCheckResult Check(const Engine::GameObject& root, std::string_view file,
         result.Error = Fault(file, root, "Tarvik.PathIE", "", "the island has no path networks");
         return result;
     }
-    const PathIE& paths = *found.front();
+    result = Check(*found.front(), entrances);
+    if (result.Error) result.Error->File = std::string(file);
+    return result;
+}
+
+PathCheckResult Check(const PathIE& paths, const std::vector<Engine::Vector3>& entrances) {
+    PathCheckResult result;
+    const std::string_view file;
     if (paths.WaypointSystems.size() != static_cast<std::size_t>(WaypointTypeCount)) {
         result.Error = Fault(file, *paths.gameObject(), "Tarvik.PathIE", "WaypointSystems",
                              "expected 5 networks (Walking, Street, Boat, Fish, Airlines), got " +

@@ -13,6 +13,8 @@ class GameObject;
 
 namespace Tarvik {
 
+class PathIE;
+
 /// What the check of an island template's path networks found.
 struct PathCheckResult {
     /// The first fault that refuses the template (file, object path, component, field), if any.
@@ -31,6 +33,9 @@ namespace PathNetworkCheck {
 /// connected, and of waypoints and entrances with no walking waypoint 20 or more away. file names the template.
 PathCheckResult Check(const Engine::GameObject& root, std::string_view file,
                       const std::vector<Engine::Vector3>& entrances = {});
+
+/// The same checks starting from the networks themselves; the error's File is left empty.
+PathCheckResult Check(const PathIE& paths, const std::vector<Engine::Vector3>& entrances = {});
 
 /// "Map0/Paths/Walking/W3": the object's names from its root down.
 std::string ObjectPath(const Engine::GameObject& object);

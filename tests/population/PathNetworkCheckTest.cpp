@@ -42,6 +42,14 @@ json Island() {
             {"children", {{{"name", "Paths"}, {"children", networks}}}}};
 }
 
+// The transform below root with this name (loaded objects are inert, so the scene's find does not see them).
+Engine::Transform* Named(Engine::Transform& root, const std::string& name) {
+    if (root.gameObject()->Name() == name) return &root;
+    for (Engine::Transform* child : root.Children())
+        if (Engine::Transform* found = Named(*child, name)) return found;
+    return nullptr;
+}
+
 json& Walking(json& island) {
     return island["children"][0]["children"][0];
 }
@@ -79,11 +87,8 @@ TEST(PathNetworkCheckTest, RefusesBrokenNetworksNamingWhereAndWarnsOfWhatTheGame
              Walking(i)["children"][0]["components"][0]["fields"]["connections"].push_back({{"ref", 9}});
          },
          "Map0/Paths/Walking/A", "connections[1]", ""},
-        {"infinite position",
-         [](json& i) {
-             Walking(i)["children"][1]["transform"]["position"] = {1e39, 0, 0};
-         },
-         "Map0/Paths/Walking/B", "position", ""},
+        {"infinite position", [](json& i) { Walking(i)["children"][1]["name"] = "Infinite"; },
+         "Map0/Paths/Walking/Infinite", "position", ""},
         {"one-way link",
          [](json& i) { Walking(i)["children"][1]["components"][0]["fields"]["connections"] = json::array(); }, "", "",
          "One-way connection in the Walking network: A -> B"},
@@ -98,10 +103,20 @@ TEST(PathNetworkCheckTest, RefusesBrokenNetworksNamingWhereAndWarnsOfWhatTheGame
         c.Break(island);
         Engine::Scene scene("Tool");
         Engine::TreeLoadResult loaded = Engine::JsonSerializer::LoadObjects(island, scene, "Maps/Map0.json");
-        ASSERT_TRUE(loaded.Ok()) << c.Name << ": " << loaded.Error->ToString();
+        if (!loaded.Ok()) {
+            // The networks refuse the file as it loads: the fault's own path and field are in the message.
+            ASSERT_STRNE(c.Path, "") << c.Name << ": " << loaded.Error->ToString();
+            EXPECT_EQ(loaded.Error->File, "Maps/Map0.json");
+            EXPECT_EQ(loaded.Error->Field, "WaypointSystems") << c.Name;
+            EXPECT_NE(loaded.Error->Message.find(std::string(c.Path) + ": "), std::string::npos)
+                << c.Name << ": " << loaded.Error->ToString();
+            EXPECT_NE(loaded.Error->Message.find(std::string(".") + c.Field + ": "), std::string::npos)
+                << c.Name << ": " << loaded.Error->ToString();
+            continue;
+        }
         // Files cannot hold an infinite number, but a tool or a transform chain can make one.
-        if (Engine::GameObject* infinite = scene.Find("Infinite"))
-            infinite->transform()->SetPosition({std::numeric_limits<float>::infinity(), 0, 0});
+        if (Engine::Transform* infinite = Named(*loaded.Roots[0]->transform(), "Infinite"))
+            infinite->SetPosition({std::numeric_limits<float>::infinity(), 0, 0});
         Tarvik::PathCheckResult result = Tarvik::PathNetworkCheck::Check(*loaded.Roots[0], "Maps/Map0.json");
         if (*c.Path) {
             ASSERT_FALSE(result.Ok()) << c.Name;

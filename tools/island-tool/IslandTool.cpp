@@ -1,7 +1,7 @@
 #include "IslandTool.h"
 
-#include "platform/base/Log.h"
 #include "platform/scene/GameObject.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/serializer/JsonSerializer.h"
 #include "platform/serializer/Resources.h"
@@ -101,6 +101,8 @@ int Load(const std::string& path, Loaded& loaded, std::ostream& err) {
     }
     loaded.Root = result.Roots.front();
     loaded.Ids = std::move(result.Ids);
+    // What loading warned of is the check's business; the actions print only what they did.
+    Engine::Log::ClearCapture();
     return Done;
 }
 
