@@ -80,7 +80,6 @@ int main(int argc, char** argv) {
     const App::Options& options = *parsed.Parsed;
     if (options.Seed) Engine::Random::InitState(*options.Seed);
     Engine::Application::SetPlatform(options.Platform);
-    Engine::Application::SetTargetFrameRate(60);
 
     if (!options.ResourceRoot.empty()) {
         std::error_code error;
@@ -120,7 +119,6 @@ int main(int argc, char** argv) {
 
     Engine::SceneLoadResult loaded = Engine::SceneLoader::Load("Scenes/Game", scene);
     if (!loaded.Ok()) return Fail("cannot load the game scene: " + loaded.Message());
-    Engine::Log::Info("Placeholder scene: the game's own islands come in a later version.");
 
     // The dump shows the scene as the last frame left it, before the quit sequence disables everything.
     bool dumpFailed = false;

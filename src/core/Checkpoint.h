@@ -15,11 +15,13 @@ public:
 };
 
 /// Saves progress while the game runs, so a process that dies keeps it: every component that saves when disabled
-/// also saves here every 10 s of play, when the game goes to the background, and before an island switch; then
-/// the store is committed. Savers enlist when enabled and leave when disabled.
+/// also saves here every second of play, when the game goes to the background, and around an island switch;
+/// then the store is committed. Savers enlist when enabled and leave when disabled. The store skips values that
+/// did not change, so a checkpoint with nothing new writes nothing.
 class Checkpoint : public Engine::SceneService {
 public:
-    static constexpr double Interval = 10.0;
+    /// Seconds of play between two checkpoints.
+    static constexpr double Interval = 1.0;
 
     explicit Checkpoint(Engine::Scene& scene);
     ~Checkpoint() override;

@@ -79,10 +79,10 @@ TEST_F(SaveBaseTest, LoadsWhenEnabledAndSavesWhenDisabled) {
     EXPECT_EQ(store->LoadInt("Counterabc", -1), 9) << "destroying an enabled one saves it";
 }
 
-TEST_F(SaveBaseTest, CheckpointSavesEveryTenSecondsOfPlayAndWhenBackgrounded) {
+TEST_F(SaveBaseTest, CheckpointSavesEverySecondOfPlayAndWhenBackgrounded) {
     SavedThing* thing = Make("x");
     thing->SetCounter(5);
-    runner.StepSeconds(9.9);
+    runner.StepSeconds(0.9);
     EXPECT_FALSE(store->HasKey("Counterx"));
     runner.StepSeconds(0.2);
     EXPECT_EQ(store->LoadInt("Counterx", -1), 5);

@@ -60,6 +60,8 @@ void MeshRenderer::Reflect(FieldVisitor& visitor) {
 }
 
 void MeshRenderer::OnEnable() {
+    // A copy made by instantiate receives the stored path only, so the mesh follows it here.
+    if (!_meshPath.empty() && (!_mesh || _mesh->Path() != _meshPath)) _mesh = Mesh::Load(_meshPath);
     JoinService<RenderSystem>(this);
 }
 void MeshRenderer::OnDisable() {

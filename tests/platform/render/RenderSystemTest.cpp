@@ -8,6 +8,7 @@
 #include "platform/render/WorldText.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Instantiate.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,15 @@ TEST_F(RenderSystemTest, DestroyedRenderersLeaveTheListAtTheEndOfTheFrame) {
     EXPECT_EQ(Frame().InstanceCount(), 2u);
     scene.Destroy(box->gameObject());
     EXPECT_EQ(Frame().InstanceCount(), 2u) << "destruction is deferred to the end of the frame";
+    EXPECT_EQ(Frame().InstanceCount(), 1u);
+}
+
+TEST_F(RenderSystemTest, AnInstantiatedCopyDrawsTheMeshItsTemplateNames) {
+    GameObject* original = scene.CreateInert("Template");
+    original->AddComponent<MeshRenderer>()->SetMesh("Box");
+    MeshRenderer* copy = Instantiate(original)->GetComponent<MeshRenderer>();
+    ASSERT_TRUE(copy->GetMesh());
+    EXPECT_EQ(copy->GetMesh()->Path(), "Box");
     EXPECT_EQ(Frame().InstanceCount(), 1u);
 }
 

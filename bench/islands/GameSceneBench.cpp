@@ -1,0 +1,138 @@
+// The game scene as the player runs it: the money event's fan-out, an idle minute, the checkpoint, and the
+// frame of an island switch, each on the first island with every site standing.
+#include "core/Checkpoint.h"
+#include "core/EventManager.h"
+#include "islands/Building.h"
+#include "islands/CurrencyManager.h"
+#include "islands/LevelIndexManager.h"
+#include "islands/Map.h"
+#include "islands/MapManager.h"
+#include "islands/StreamingManager.h"
+#include "platform/backend/headless/HeadlessRunner.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Scene.h"
+#include "platform/base/Time.h"
+#include "platform/events/EventBus.h"
+#include "platform/save/MemorySaveStore.h"
+#include "platform/save/SaveStore.h"
+#include "platform/save/SqliteSaveStore.h"
+#include "platform/serializer/Resources.h"
+#include "platform/serializer/SceneLoader.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+namespace fs = std::filesystem;
+
+// The game scene one second into the run, its first island built with every site standing.
+class RunningGame {
+public:
+    explicit RunningGame(std::unique_ptr<Engine::ISaveStore> store = std::make_unique<Engine::MemorySaveStore>()) {
+        Engine::Log::SetEcho(false);
+        Tarvik::EventManager::ApplicationQuit = false;
+        Engine::Time::Reset();
+        auto* island = Engine::Resources::Load<Tarvik::Map>("Maps/Map0");
+        for (const auto& site : island->Buildings)
+            store->SaveBool(site->Id + "Constructed", true);
+        store->SaveInt("Money", 3000000);
+        Engine::SaveStore::SetCurrent(std::move(store));
+        _world = std::make_unique<World>();
+        Loaded = Engine::SceneLoader::Load("Scenes/Game", _world->scene).Ok();
+        Frames(61);
+        Loaded = Loaded && Tarvik::MapManager::Instance()->CurrentMap &&
+                 Tarvik::MapManager::Instance()->CurrentMap->AllBuildingsConstructed();
+    }
+    ~RunningGame() {
+        _world.reset();
+        Engine::SaveStore::SetCurrent(nullptr);
+    }
+    void Frames(int count) { _world->runner.StepFrames(count); }
+
+    bool Loaded = false;
+
+private:
+    struct World {
+        Engine::Scene scene{"Game"};
+        Engine::ScopedCurrentScene current{scene};
+        Engine::HeadlessRunner runner{scene};
+    };
+    std::unique_ptr<World> _world;
+};
+
+// One write of the money: every scene handler and every standing site hears "MoneyAmountChanged".
+void MoneyChanged_Fanout(benchmark::State& state) {
+    RunningGame game;
+    if (!game.Loaded) return state.SkipWithError("the game scene did not build its first island");
+    auto* currency = Tarvik::CurrencyManager::Instance();
+    for (auto _ : state)
+        currency->AddMoney(1);
+    state.counters["handlers"] =
+        static_cast<double>(Engine::EventBus::Current().HandlerCount(Tarvik::EventManager::MoneyAmountChanged));
+    state.counters["target_us"] = 20;
+}
+BENCHMARK(MoneyChanged_Fanout)->Unit(benchmark::kMicrosecond);
+
+// A minute of play with nothing touched: 3,600 frames with revenue, checkpoints and the save's commits.
+void Scenario_IdleMap0_60s(benchmark::State& state) {
+    RunningGame game;
+    if (!game.Loaded) return state.SkipWithError("the game scene did not build its first island");
+    for (auto _ : state)
+        game.Frames(3600);
+    // Seconds per frame, printed with its SI prefix ("12u" is 12 microseconds); the target is 0.5 ms.
+    state.counters["s_per_frame"] =
+        benchmark::Counter(3600.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["target_s_per_frame"] = 0.0005;
+}
+BENCHMARK(Scenario_IdleMap0_60s)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The once-a-second checkpoint on a real save file: the money of the second just ended is the one change.
+void Checkpoint_Map0(benchmark::State& state) {
+    const fs::path file = fs::temp_directory_path() / ("tarvik-checkpoint-bench-" + std::to_string(getpid()) + ".db");
+    fs::remove(file);
+    std::string error;
+    auto store = Engine::SqliteSaveStore::Open(file.string(), &error);
+    if (!store) return state.SkipWithError(error.c_str());
+    {
+        RunningGame game(std::move(store));
+        if (!game.Loaded) return state.SkipWithError("the game scene did not build its first island");
+        auto* currency = Tarvik::CurrencyManager::Instance();
+        auto& checkpoint = Tarvik::Checkpoint::Current();
+        checkpoint.Run();
+        for (auto _ : state) {
+            state.PauseTiming();
+            currency->AddMoney(100);
+            state.ResumeTiming();
+            checkpoint.Run();
+        }
+    }
+    fs::remove(file);
+    for (const char* suffix : {"-wal", "-shm"})
+        fs::remove(file.string() + suffix);
+    state.counters["target_ms"] = 0.1;
+}
+BENCHMARK(Checkpoint_Map0)->Unit(benchmark::kMicrosecond);
+
+// The frame in which the player moves on: the old island torn down, the next one built, both checkpoints.
+void Scenario_IslandSwitch(benchmark::State& state) {
+    for (auto _ : state) {
+        RunningGame game;
+        if (!game.Loaded) return state.SkipWithError("the game scene did not build its first island");
+        game.Frames(39);
+        const auto start = std::chrono::steady_clock::now();
+        Tarvik::LevelIndexManager::Instance()->IncreaseCurrentIndex();
+        Tarvik::StreamingManager::Instance()->Decide();
+        game.Frames(1);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["target_ms"] = 16.7;
+}
+BENCHMARK(Scenario_IslandSwitch)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+
+} // namespace

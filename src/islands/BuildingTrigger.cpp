@@ -1,0 +1,3 @@
+#include "islands/BuildingTrigger.h"
+
+ENGINE_REGISTER(Tarvik::BuildingTrigger)

@@ -1,0 +1,3 @@
+#include "islands/Factory.h"
+
+ENGINE_REGISTER(Tarvik::Factory)

@@ -1,0 +1,3 @@
+#include "islands/Island.h"
+
+ENGINE_REGISTER(Tarvik::Island)

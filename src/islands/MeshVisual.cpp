@@ -1,0 +1,3 @@
+#include "islands/MeshVisual.h"
+
+ENGINE_REGISTER(Tarvik::MeshVisual)

@@ -1,0 +1,3 @@
+#include "population/UpgradePoint.h"
+
+ENGINE_REGISTER(Tarvik::UpgradePoint)

@@ -1,0 +1,3 @@
+#include "ui/AdsPanel.h"
+
+ENGINE_REGISTER(Tarvik::AdsPanel)

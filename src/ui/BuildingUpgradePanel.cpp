@@ -1,0 +1,3 @@
+#include "ui/BuildingUpgradePanel.h"
+
+ENGINE_REGISTER(Tarvik::BuildingUpgradePanel)

@@ -1,0 +1,3 @@
+#include "ui/ChestPanel.h"
+
+ENGINE_REGISTER(Tarvik::ChestPanel)

@@ -1,0 +1,3 @@
+#include "ui/CurrencyAnimatorPanel.h"
+
+ENGINE_REGISTER(Tarvik::CurrencyAnimatorPanel)

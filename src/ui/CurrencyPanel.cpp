@@ -1,0 +1,3 @@
+#include "ui/CurrencyPanel.h"
+
+ENGINE_REGISTER(Tarvik::CurrencyPanel)

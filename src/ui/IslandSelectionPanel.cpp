@@ -1,0 +1,3 @@
+#include "ui/IslandSelectionPanel.h"
+
+ENGINE_REGISTER(Tarvik::IslandSelectionPanel)

@@ -1,0 +1,11 @@
+#pragma once
+#include "ui/UIPanel.h"
+
+namespace Tarvik {
+
+/// A panel to pick an island. Main thread only.
+class IslandSelectionPanel : public UIPanel {
+    ENGINE_COMPONENT(IslandSelectionPanel, "Tarvik.IslandSelectionPanel")
+};
+
+} // namespace Tarvik

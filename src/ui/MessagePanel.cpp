@@ -1,0 +1,3 @@
+#include "ui/MessagePanel.h"
+
+ENGINE_REGISTER(Tarvik::MessagePanel)

@@ -1,0 +1,3 @@
+#include "ui/NextMapPanel.h"
+
+ENGINE_REGISTER(Tarvik::NextMapPanel)

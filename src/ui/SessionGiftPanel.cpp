@@ -1,0 +1,3 @@
+#include "ui/SessionGiftPanel.h"
+
+ENGINE_REGISTER(Tarvik::SessionGiftPanel)

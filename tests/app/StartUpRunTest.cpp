@@ -1,0 +1,266 @@
+// Black-box runs of the program's start-up: timed pictures, scene dumps and the save file of a headless run.
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wconversion"
+#pragma GCC diagnostic ignored "-Wsign-conversion"
+#pragma GCC diagnostic ignored "-Wshadow"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class StartUpRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("tarvik-start-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::string At(const std::string& name) const { return (folder / name).string(); }
+
+    // Runs the program with these arguments on the save a.db; returns the exit status and keeps stderr.
+    int Run(const std::string& arguments) {
+        const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(TARVIK_PROGRAM) +
+                                    " --save " + At("a.db") + " " + arguments + " 2> " + At("stderr.txt") +
+                                    " > /dev/null";
+        const int status = std::system(command.c_str());
+        std::ifstream in(At("stderr.txt"));
+        std::stringstream text;
+        text << in.rdbuf();
+        Stderr = text.str();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    int LinesWith(const std::string& part) const {
+        int count = 0;
+        std::istringstream lines(Stderr);
+        for (std::string line; std::getline(lines, line);)
+            count += line.find(part) != std::string::npos;
+        return count;
+    }
+
+    void Seed(const std::string& key, int type, long long value) {
+        sqlite3* db = nullptr;
+        sqlite3_open(At("a.db").c_str(), &db);
+        sqlite3_exec(db,
+                     "PRAGMA user_version=1; CREATE TABLE IF NOT EXISTS save_values(key TEXT PRIMARY KEY NOT NULL, "
+                     "type INTEGER NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID;",
+                     nullptr, nullptr, nullptr);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO save_values VALUES(?, ?, ?)", -1, &statement, nullptr);
+        sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(statement, 2, type);
+        sqlite3_bind_int64(statement, 3, value);
+        EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE);
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+    }
+    // "type:value", or empty when the key is absent.
+    std::string Get(const std::string& key) {
+        sqlite3* db = nullptr;
+        sqlite3_open(At("a.db").c_str(), &db);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, "SELECT type, value FROM save_values WHERE key = ?", -1, &statement, nullptr);
+        sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        std::string result;
+        if (sqlite3_step(statement) == SQLITE_ROW)
+            result = std::to_string(sqlite3_column_int(statement, 0)) + ":" +
+                     std::to_string(sqlite3_column_int64(statement, 1));
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        return result;
+    }
+
+    // Whether each live object of a dump (the cached templates left out) is active in the hierarchy, by path.
+    std::map<std::string, bool> Dump(const std::string& file) {
+        std::ifstream in(file);
+        const auto dump = nlohmann::json::parse(in);
+        std::map<std::string, bool> active;
+        for (const auto& object : dump.at("objects"))
+            if (!object.value("isTemplate", false))
+                active.emplace(object.at("path").get<std::string>(), object.at("activeInHierarchy").get<bool>());
+        return active;
+    }
+    static bool HasObjectUnder(const std::map<std::string, bool>& objects, const std::string& prefix) {
+        for (const auto& [path, active] : objects)
+            if (path == prefix || path.starts_with(prefix + "/")) return true;
+        return false;
+    }
+
+    // The saved-state ids of the islands' templates: every "Id" field of one template file.
+    static std::vector<std::string> IdsOf(const std::string& map) {
+        std::ifstream in(fs::path(TARVIK_SOURCE_RESOURCES) / "Maps" / (map + ".json"));
+        std::vector<std::string> ids;
+        std::vector<nlohmann::json> stack{nlohmann::json::parse(in)};
+        while (!stack.empty()) {
+            nlohmann::json object = std::move(stack.back());
+            stack.pop_back();
+            for (const auto& component : object.value("components", nlohmann::json::array()))
+                if (component.contains("fields") && component["fields"].contains("Id"))
+                    ids.push_back(component["fields"]["Id"].get<std::string>());
+            for (const auto& child : object.value("children", nlohmann::json::array()))
+                stack.push_back(child);
+        }
+        return ids;
+    }
+
+    fs::path folder;
+    std::string Stderr;
+};
+
+struct Picture {
+    int Width = 0, Height = 0;
+    std::vector<unsigned char> Pixels;
+    std::array<int, 3> At(int x, int y) const {
+        const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(Width) + static_cast<size_t>(x)) * 4;
+        return {Pixels[i], Pixels[i + 1], Pixels[i + 2]};
+    }
+};
+
+Picture Read(const std::string& file) {
+    Picture picture;
+    int channels = 0;
+    unsigned char* pixels = stbi_load(file.c_str(), &picture.Width, &picture.Height, &channels, 4);
+    if (pixels) picture.Pixels.assign(pixels, pixels + picture.Width * picture.Height * 4);
+    stbi_image_free(pixels);
+    return picture;
+}
+
+const char* const Panels[] = {"AdsPanel",         "CurrencyPanel", "BuildingUpgradePanel",
+                              "SessionGiftPanel", "NextMapPanel",  "ChestPanel"};
+
+} // namespace
+
+TEST_F(StartUpRunTest, TheFirstSecondShowsThePlateThenTheIslandAndThePlayScreen) {
+    struct Case {
+        const char* Seconds;
+        int Index;
+        const char* Island;
+        std::vector<std::string> Shown;
+    };
+    const Case cases[] = {
+        {"0.5", 0, nullptr, {}},
+        {"4.5", 0, "Map0", {"CurrencyPanel", "NextMapPanel"}},
+        {"4.5", 1, "Map1", {"CurrencyPanel"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Seconds) + " s on island " + std::to_string(c.Index));
+        fs::remove(At("a.db"));
+        Seed("GameLevelIndex", 1, c.Index);
+        ASSERT_EQ(Run(std::string("--headless --seconds ") + c.Seconds + " --dump-scene " + At("dump.json")), 0)
+            << Stderr;
+        const auto objects = Dump(At("dump.json"));
+        EXPECT_EQ(objects.at("EmptyPlane"), c.Island == nullptr);
+        EXPECT_EQ(HasObjectUnder(objects, "Map0"), c.Island && std::string(c.Island) == "Map0");
+        EXPECT_EQ(HasObjectUnder(objects, "Map1"), c.Island && std::string(c.Island) == "Map1");
+        if (c.Island) {
+            EXPECT_TRUE(objects.at(std::string(c.Island) + "/Sites/Site0")) << "the first site stands";
+        }
+        std::vector<std::string> shown;
+        for (const char* panel : Panels) {
+            EXPECT_TRUE(objects.at(std::string("UI/") + panel)) << "the panel object stays active";
+            if (objects.at(std::string("UI/") + panel + "/SubMain")) shown.emplace_back(panel);
+        }
+        EXPECT_EQ(shown, c.Shown);
+        for (const char* line : {"No instance of", "Another instance of", "is not set", "[error]"})
+            EXPECT_EQ(LinesWith(line), 0) << Stderr;
+    }
+}
+
+TEST_F(StartUpRunTest, PicturesShowThePlateTheIslandAndTheOffer) {
+    const int early = Run("--screenshot " + At("early.png") + " --seconds 0.5");
+    if (early == 2) GTEST_SKIP() << "no display for the window: " << Stderr;
+    ASSERT_EQ(early, 0) << Stderr;
+    ASSERT_EQ(Run("--screenshot " + At("island.png") + " --seconds 4.5"), 0) << Stderr;
+    fs::remove(At("a.db"));
+    Seed("GameLevelIndex", 1, 1);
+    ASSERT_EQ(Run("--screenshot " + At("last.png") + " --seconds 4.5"), 0) << Stderr;
+
+    const Picture plate = Read(At("early.png")), island = Read(At("island.png")), last = Read(At("last.png"));
+    ASSERT_EQ(plate.Width, 540);
+    ASSERT_EQ(island.Width, 540);
+    ASSERT_EQ(last.Width, 540);
+    // The middle of the screen: the sand-coloured plate first, then the island's grass.
+    const auto sand = plate.At(270, 480), grass = island.At(270, 480);
+    EXPECT_GT(sand[0], sand[2] + 60) << "sand is warm";
+    EXPECT_GT(grass[1], grass[0] + 40) << "grass is green";
+    // The money panel's dark bar at the top once the play screen shows, and the offer's grey button at the
+    // bottom only where a next island exists.
+    for (const Picture* picture : {&island, &last}) {
+        const auto bar = picture->At(330, 60);
+        EXPECT_LT(bar[0] + bar[1] + bar[2], 300);
+    }
+    const auto platesTop = plate.At(330, 60);
+    EXPECT_GT(platesTop[0] + platesTop[1] + platesTop[2], 300) << "no panel before the first island";
+    const auto offer = island.At(270, 892), none = last.At(270, 892);
+    EXPECT_LT(std::abs(offer[0] - offer[1]) + std::abs(offer[1] - offer[2]), 20) << "the grey offer button";
+    EXPECT_GT(std::abs(none[0] - none[1]) + std::abs(none[1] - none[2]), 40) << "no offer on the last island";
+}
+
+TEST_F(StartUpRunTest, ASavedIndexOutsideTheIslandsIsClampedWithOneWarning) {
+    const std::vector<std::string> map0 = IdsOf("Map0"), map1 = IdsOf("Map1");
+    struct Case {
+        int Saved;
+        const char* Used;
+    };
+    for (const Case c : {Case{7, "1:1"}, Case{-3, "1:0"}}) {
+        SCOPED_TRACE("saved " + std::to_string(c.Saved));
+        fs::remove(At("a.db"));
+        Seed("GameLevelIndex", 1, c.Saved);
+        ASSERT_EQ(Run("--headless --seconds 2"), 0) << Stderr;
+        EXPECT_EQ(Get("GameLevelIndex"), c.Used);
+        EXPECT_EQ(LinesWith("[warning]"), 1) << Stderr;
+        EXPECT_EQ(LinesWith(std::to_string(c.Saved)), 1) << Stderr;
+        const std::vector<std::string>& shown = c.Saved > 0 ? map1 : map0;
+        const std::vector<std::string>& other = c.Saved > 0 ? map0 : map1;
+        int shownKeys = 0, otherKeys = 0;
+        for (const std::string& id : shown)
+            shownKeys += !Get("Counter" + id).empty() || !Get(id + "Constructed").empty();
+        for (const std::string& id : other)
+            otherKeys += !Get("Counter" + id).empty() || !Get(id + "Constructed").empty() || !Get(id).empty();
+        EXPECT_GT(shownKeys, 0);
+        EXPECT_EQ(otherKeys, 0);
+    }
+}
+
+TEST_F(StartUpRunTest, ARefusedFirstIslandLeavesTheGameRunningWithMoneyAndIndexKept) {
+    const fs::path resources = folder / "resources";
+    fs::copy(TARVIK_SOURCE_RESOURCES, resources, fs::copy_options::recursive);
+    const fs::path map0 = resources / "Maps" / "Map0.json";
+    nlohmann::json document = nlohmann::json::parse(std::ifstream(map0));
+    for (auto& component : document["components"])
+        if (component["type"] == "Tarvik.Map") component["fields"]["Buildings"] = nlohmann::json::array();
+    std::ofstream(map0) << document.dump(2);
+
+    Seed("Money", 1, 5000);
+    ASSERT_EQ(Run("--headless --seconds 3 --resources " + resources.string()), 0) << Stderr;
+    EXPECT_EQ(LinesWith("[error]"), 1) << Stderr;
+    EXPECT_EQ(LinesWith("Maps/Map0.json: Map0: Tarvik.Map.Buildings"), 1) << Stderr;
+    EXPECT_EQ(Get("Money"), "1:5000");
+    EXPECT_EQ(Get("GameLevelIndex"), "1:0");
+}
