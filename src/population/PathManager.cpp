@@ -3,10 +3,11 @@
 #include "core/GenericTools.h"
 #include "core/PoolTracker.h"
 #include "core/VectorTools.h"
+#include "islands/Map.h"
+#include "islands/MapManager.h"
 #include "platform/base/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Reflection.h"
-#include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 #include "population/BendraPath.h"
 #include "population/PathIE.h"
@@ -21,10 +22,8 @@ constexpr float FarDistance = 20.0f;
 } // namespace
 
 PathIE* PathManager::CurrentPaths() const {
-    // FIXME: read the networks of MapManager's current island once it keeps one; until then the first island
-    // networks of the scene stand for them.
-    Engine::Scene* scene = Engine::Scene::Current();
-    return scene ? scene->FindObjectOfType<PathIE>() : nullptr;
+    const Map* island = Tarvik::MapManager::Instance()->CurrentMap.Get();
+    return island ? island->PathIE.Get() : nullptr;
 }
 
 std::string PathManager::IslandName() const {

@@ -1,5 +1,6 @@
 #include "population/Waypoint.h"
 
+#include "islands/DepotManager.h"
 #include "platform/base/Log.h"
 #include "platform/render/Gizmos.h"
 #include "platform/scene/GameObject.h"
@@ -44,6 +45,11 @@ void Waypoint::DrawConnections(bool showPaths, const std::vector<Engine::Color>&
     Engine::Gizmos::SetColor(colour);
     for (const auto& connection : connections)
         if (const Waypoint* other = connection.Get()) Engine::Gizmos::DrawLine(Position(), other->Position());
+}
+
+void Waypoint::OnDrawGizmos() {
+    if (const Tarvik::DepotManager* depot = Tarvik::DepotManager::Instance())
+        DrawConnections(depot->ShowPaths, depot->PathColors);
 }
 
 ENGINE_REGISTER(Waypoint)

@@ -1,6 +1,8 @@
 #include "NetworkFixture.h"
 
 #include "core/PoolTracker.h"
+#include "islands/Map.h"
+#include "islands/MapManager.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -26,7 +28,10 @@ protected:
         Engine::Log::SetEcho(false);
         Engine::Log::ClearCapture();
         Engine::Random::InitState(7);
-        island->AddComponent<PathIE>();
+        scene.CreateWithComponent<MapManager>("MapManager");
+        auto* map = island->AddComponent<Map>();
+        map->PathIE = island->AddComponent<PathIE>();
+        MapManager::Instance()->CurrentMap = map;
         Engine::GameObject* holder = scene.CreateGameObject("Paths");
         holder->SetActive(false);
         manager = holder->AddComponent<PathManager>();

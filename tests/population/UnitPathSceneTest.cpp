@@ -3,6 +3,8 @@
 #include "NetworkFixture.h"
 
 #include "core/PoolTracker.h"
+#include "islands/Map.h"
+#include "islands/MapManager.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/base/Log.h"
 #include "platform/spline/ControlPoint.h"
@@ -40,6 +42,10 @@ protected:
         manager->OriginalBendraPath = path;
         holder->SetActive(true);
         paths = island->AddComponent<PathIE>();
+        scene.CreateWithComponent<MapManager>("MapManager");
+        auto* map = island->AddComponent<Map>();
+        map->PathIE = paths;
+        MapManager::Instance()->CurrentMap = map;
     }
 
     // Places a unit at position and sends it towards goal, or towards a far waypoint when goal is not given.
