@@ -134,6 +134,20 @@ TEST_F(IslandToolTest, SplineRoutePrintsPointsAndTheLog) {
     EXPECT_EQ(out.str(), "CP0 of Road\n");
 }
 
+// Every island the game ships has sound, two-way, strongly connected networks with far waypoints everywhere.
+TEST(IslandToolShippedTest, EveryShippedIslandPassesTheCheck) {
+    Engine::Log::SetEcho(false);
+    int islands = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(Engine::Resources::Root() / "Maps")) {
+        if (entry.path().extension() != ".json") continue;
+        std::ostringstream out, err;
+        const std::string path = "Maps/" + entry.path().stem().string();
+        EXPECT_EQ(IslandTool::Run({"check", path}, out, err), IslandTool::Done) << err.str();
+        ++islands;
+    }
+    EXPECT_GT(islands, 0);
+}
+
 TEST_F(IslandToolTest, BadInputAndRefusedTemplates) {
     Write("Map0", Island(json::array({Waypoint("A", 1, {0, 0, 0}, {})})));
     json broken = Island(json::array({Waypoint("A", 1, {0, 0, 0}, {})}));

@@ -1,7 +1,8 @@
 #include "IslandTool.h"
 
-#include "platform/scene/GameObject.h"
+#include "islands/EtcPoints.h"
 #include "platform/base/Log.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/serializer/JsonSerializer.h"
 #include "platform/serializer/Resources.h"
@@ -109,7 +110,12 @@ int Load(const std::string& path, Loaded& loaded, std::ostream& err) {
 int Check(const Options& options, std::ostream& out, std::ostream& err) {
     Loaded loaded;
     if (int code = Load(options.Operands[0], loaded, err)) return code;
-    Tarvik::PathCheckResult result = Tarvik::PathNetworkCheck::Check(*loaded.Root, options.Operands[0] + ".json");
+    // Customers are sent from a far walking waypoint to each entrance, so each needs one.
+    std::vector<Engine::Vector3> entrances;
+    for (const Tarvik::EtcPoints* points : loaded.Root->GetComponentsInChildren<Tarvik::EtcPoints>(true))
+        if (const Engine::Transform* entrance = points->EntrancePoint.Get()) entrances.push_back(entrance->Position());
+    Tarvik::PathCheckResult result =
+        Tarvik::PathNetworkCheck::Check(*loaded.Root, options.Operands[0] + ".json", entrances);
     if (!result.Ok()) {
         err << result.Error->ToString() << "\n";
         return Faults;
