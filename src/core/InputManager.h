@@ -19,6 +19,8 @@ public:
     /// True on Android and iPhone, computed at each read.
     bool IsMobile() const { return Engine::Application::IsMobile(); }
 
+    void Reflect(Engine::FieldVisitor& visitor) override;
+
 private:
     bool _enabled = false;
 };

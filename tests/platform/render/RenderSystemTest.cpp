@@ -7,8 +7,8 @@
 #include "platform/render/WorldImage.h"
 #include "platform/render/WorldText.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Scene.h"
 #include "platform/scene/Instantiate.h"
+#include "platform/scene/Scene.h"
 
 #include <gtest/gtest.h>
 
