@@ -1,5 +1,6 @@
 #include "NetworkFixture.h"
 
+#include "islands/DepotManager.h"
 #include "platform/base/Log.h"
 #include "platform/render/Gizmos.h"
 
@@ -46,6 +47,22 @@ TEST(WaypointTest, DrawsASphereAndOneLinePerConnectionInItsNetworksColour) {
                   1)
             << "a short colour list is warned about once";
     }
+}
+
+// The scene view draws waypoints as the catalogue says: nothing while ShowPaths is off.
+TEST(WaypointTest, SceneViewFollowsTheCatalogue) {
+    Engine::Log::SetEcho(false);
+    Engine::Scene scene("Draw");
+    Engine::ScopedCurrentScene current(scene);
+    auto* depot = scene.CreateWithComponent<Tarvik::DepotManager>("Depot");
+    depot->PathColors = {Color::Red()};
+    NetworkFixture net(scene, {{"A", {0, 0, 0}}, {"B", {3, 0, 0}}});
+    net.TwoWay("A", "B");
+    EXPECT_TRUE(Engine::Gizmos::DrawScene(scene).empty());
+    depot->ShowPaths = true;
+    const std::vector<GizmoCommand> drawn = Engine::Gizmos::DrawScene(scene);
+    ASSERT_EQ(drawn.size(), 4u);
+    EXPECT_EQ(drawn[1], (GizmoCommand{GizmoShape::Line, Color::Red(), {0, 0, 0}, {3, 0, 0}, 0}));
 }
 
 } // namespace
