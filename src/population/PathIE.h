@@ -3,6 +3,7 @@
 #include "platform/base/Ref.h"
 #include "population/WaypointType.h"
 
+#include <optional>
 #include <vector>
 
 class WaypointSystem;
@@ -23,7 +24,16 @@ public:
     auto begin() const { return WaypointSystems.begin(); }
     auto end() const { return WaypointSystems.end(); }
 
+    /// Makes every connection of every network two-way and drops repeated connections, network by network in
+    /// index order; logs one info line per link it completes.
+    void AddMissingConnections();
+
     void Reflect(Engine::FieldVisitor& visitor) override;
+    /// Refuses networks the route search cannot trust (see PathNetworkCheck) and logs what it only warns of.
+    std::optional<Engine::DataFault> CheckLoadedData() const override;
+
+private:
+    void Add(WaypointSystem& waypointSystem);
 };
 
 } // namespace Tarvik

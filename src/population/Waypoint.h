@@ -1,7 +1,8 @@
 #pragma once
-#include "platform/scene/Component.h"
 #include "platform/base/Ref.h"
+#include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
+#include "platform/scene/Component.h"
 
 #include <vector>
 
@@ -18,6 +19,12 @@ public:
     Engine::Vector3 Position() const;
 
     void Reflect(Engine::FieldVisitor& visitor) override;
+
+    /// Scene view: a green sphere here and a line to each connection in its network's colour, when showPaths.
+    /// A network without a colour of its own is drawn in white, with one warning per network type.
+    void DrawConnections(bool showPaths, const std::vector<Engine::Color>& pathColors) const;
+    /// Draws as DrawConnections with the catalogue's ShowPaths and PathColors.
+    void OnDrawGizmos() override;
 
 private:
     /// The network of the direct parent object, or nullptr.

@@ -14,4 +14,9 @@ void WaypointSystem::Reflect(Engine::FieldVisitor& visitor) {
     visitor.Field("waypoints", waypoints);
 }
 
+const Tarvik::WaypointNetworkIndex& WaypointSystem::Index() const {
+    if (!_index || _index->ListSize != waypoints.size()) _index = Tarvik::WaypointNetworkIndex::Build(*this);
+    return *_index;
+}
+
 ENGINE_REGISTER(WaypointSystem)

@@ -1,9 +1,11 @@
 #pragma once
+#include "platform/base/Ref.h"
 #include "platform/math/Color.h"
 #include "platform/scene/Component.h"
-#include "platform/base/Ref.h"
+#include "population/WaypointNetworkIndex.h"
 #include "population/WaypointType.h"
 
+#include <memory>
 #include <vector>
 
 class Waypoint;
@@ -25,4 +27,13 @@ public:
     std::vector<Engine::Ref<Waypoint>> waypoints;
 
     void Reflect(Engine::FieldVisitor& visitor) override;
+
+    /// The route-search copy of the network, built on first use and again when the list's size changed.
+    /// Valid until the next call that rebuilds it.
+    const Tarvik::WaypointNetworkIndex& Index() const;
+    /// Drops the route-search copy; call after changing waypoints, connections or positions.
+    void NetworkChanged() const { _index.reset(); }
+
+private:
+    mutable std::shared_ptr<const Tarvik::WaypointNetworkIndex> _index;
 };

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/scene/Reflection.h"
 
+#include <string>
+
 namespace Tarvik {
 
 /// The kind of a path network; each value indexes PathIE and DepotManager::PathColors.
@@ -10,6 +12,9 @@ ENGINE_ENUM_NAMES(WaypointType, {{WaypointType::Walking, "Walking"},
                                  {WaypointType::Boat, "Boat"},
                                  {WaypointType::Fish, "Fish"},
                                  {WaypointType::Airlines, "Airlines"}})
+
+/// The name of a type ("Walking"), or its number when it has none.
+std::string ToString(WaypointType waypointType);
 
 /// The number of path networks an island carries, one per WaypointType.
 inline constexpr int WaypointTypeCount = 5;

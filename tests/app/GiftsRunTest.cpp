@@ -38,8 +38,8 @@ protected:
     }
     int Run(const std::string& arguments) {
         const fs::path errors = folder / "stderr.txt";
-        const std::string command = std::string(TARVIK_PROGRAM) + " " + arguments + " --save " + save.string() +
-                                    " 2> " + errors.string() + " > /dev/null";
+        const std::string command = std::string(TARVIK_PROGRAM) + " --scene Game " + arguments + " --save " +
+                                    save.string() + " 2> " + errors.string() + " > /dev/null";
         const int status = std::system(command.c_str());
         std::ifstream in(errors);
         std::stringstream text;

@@ -205,9 +205,9 @@ TEST_F(StartUpRunTest, PicturesShowThePlateTheIslandAndTheOffer) {
     ASSERT_EQ(plate.Width, 540);
     ASSERT_EQ(island.Width, 540);
     ASSERT_EQ(last.Width, 540);
-    // The middle of the screen shows the sand-coloured plate first; once the island stands the camera frames
-    // its first building there, so the grass is read beside it.
-    const auto sand = plate.At(270, 480), grass = island.At(100, 700);
+    // The middle of the screen shows the sand-coloured plate first; once the island is framed its first building
+    // stands there, with grass around it.
+    const auto sand = plate.At(270, 480), grass = island.At(100, 650);
     EXPECT_GT(sand[0], sand[2] + 60) << "sand is warm";
     EXPECT_GT(grass[1], grass[0] + 40) << "grass is green";
     // The money panel's dark bar at the top (right of its figure) once the play screen shows, and the offer's grey

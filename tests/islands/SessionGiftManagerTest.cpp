@@ -89,7 +89,9 @@ TEST_F(SessionGiftManagerTest, TheFirstIslandOfTheRunPaysTheHoursSinceTheSavedQu
         Frames(60);
         EXPECT_EQ(Currency().MoneyAmount(), 5000 + c.Gift);
         EXPECT_EQ(LogLinesWith(LogLevel::Warning, ""), c.Warnings);
-        if (c.Warnings) EXPECT_EQ(LogLinesWith(LogLevel::Warning, "\"QuitDate\""), 1);
+        if (c.Warnings) {
+            EXPECT_EQ(LogLinesWith(LogLevel::Warning, "\"QuitDate\""), 1);
+        }
         EXPECT_TRUE(Panel().SubMain->ActiveSelf());
         EXPECT_EQ(Panel().Tmp->GetText(), BigNumber::ToBig(c.Gift));
         TearDown();

@@ -15,7 +15,7 @@ namespace {
 // An island root with one walking network of two linked waypoints, written the way templates store it.
 const char* const NetworkTemplate = R"({
   "name": "Island",
-  "components": [{"type": "Tarvik.PathIE", "fields": {"WaypointSystems": [{"ref": 1}]}}],
+  "components": [{"type": "Tarvik.PathIE", "fields": {"WaypointSystems": [null, {"ref": 1}, null, null, null]}}],
   "children": [{
     "name": "Walking",
     "components": [{"type": "WaypointSystem", "id": 1,
@@ -35,9 +35,9 @@ TEST(PathIETest, StoredFieldsLoadAndSaveUnderTheirNames) {
     ASSERT_TRUE(result.Ok()) << result.Error->ToString();
     auto* paths = result.Roots[0]->GetComponent<Tarvik::PathIE>();
     ASSERT_TRUE(paths);
-    WaypointSystem* network = (*paths)[Tarvik::WaypointType::Walking];
+    WaypointSystem* network = (*paths)[Tarvik::WaypointType::Street];
     ASSERT_TRUE(network);
-    EXPECT_EQ((*paths)[Tarvik::WaypointType::Street], nullptr) << "a missing slot reads as no network";
+    EXPECT_EQ((*paths)[Tarvik::WaypointType::Walking], nullptr) << "a missing slot reads as no network";
     EXPECT_EQ(network->WaypointType, Tarvik::WaypointType::Street);
     EXPECT_FLOAT_EQ(network->handleSize, 2.0f);
     ASSERT_EQ(network->waypoints.size(), 2u);

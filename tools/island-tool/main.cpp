@@ -1,0 +1,7 @@
+#include "IslandTool.h"
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    return IslandTool::Run(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+}
