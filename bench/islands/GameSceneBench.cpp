@@ -7,8 +7,10 @@
 #include "islands/LevelIndexManager.h"
 #include "islands/Map.h"
 #include "islands/MapManager.h"
+#include "islands/NextMapManager.h"
 #include "islands/StreamingManager.h"
 #include "platform/backend/headless/HeadlessRunner.h"
+#include "platform/base/Application.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
 #include "platform/events/EventBus.h"
@@ -134,5 +136,31 @@ void Scenario_IslandSwitch(benchmark::State& state) {
     state.counters["target_ms"] = 16.7;
 }
 BENCHMARK(Scenario_IslandSwitch)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+
+// The same frame as the play button makes it (threshold test, checkpoint, on phones the interstitial shown and
+// the next one requested); the argument is 1 for a phone. The call itself returns within the frame.
+void Scenario_IslandSwitch_PlayButton(benchmark::State& state) {
+    Engine::Application::SetPlatform(state.range(0) ? Engine::RuntimePlatform::Android
+                                                    : Engine::RuntimePlatform::Desktop);
+    for (auto _ : state) {
+        RunningGame game;
+        if (!game.Loaded) return state.SkipWithError("the game scene did not build its first island");
+        game.Frames(39);
+        Tarvik::CurrencyManager::Instance()->AddMoney(100000000);
+        const auto start = std::chrono::steady_clock::now();
+        Tarvik::NextMapManager::Instance()->ClickPlayBtn();
+        game.Frames(1);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (Tarvik::LevelIndexManager::Instance()->CurrentIndex() != 1) return state.SkipWithError("no move");
+    }
+    Engine::Application::SetPlatform(Engine::RuntimePlatform::Desktop);
+    state.counters["target_ms"] = 16.7;
+}
+BENCHMARK(Scenario_IslandSwitch_PlayButton)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(20);
 
 } // namespace
