@@ -96,12 +96,17 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder); }
 
-    // Runs the program headless; returns its stderr.
-    std::string Run(double seconds) {
+    // Runs the program headless, with an input script when one is given (one step a line); returns its stderr.
+    std::string Run(double seconds, const std::string& script = "", const std::string& extra = "") {
         const fs::path errors = folder / "stderr.txt";
-        const std::string command = std::string(TARVIK_PROGRAM) + " --headless --seed 1 --seconds " +
-                                    std::to_string(seconds) + " --save " + save.Path().string() + " 2> " +
-                                    errors.string() + " > /dev/null";
+        std::string command = std::string(TARVIK_PROGRAM) + " --headless --seed 1 --seconds " +
+                              std::to_string(seconds) + " --save " + save.Path().string() + " " + extra;
+        if (!script.empty()) {
+            const fs::path file = folder / "input.txt";
+            std::ofstream(file) << script;
+            command += " --input-script " + file.string();
+        }
+        command += " 2> " + errors.string() + " > /dev/null";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
         std::ifstream in(errors);
         std::stringstream text;
@@ -161,4 +166,69 @@ TEST_F(IslandRunTest, SavedLevelsOutsideTheRangeAreClampedAndSavedBackClamped) {
     EXPECT_EQ(save.Get(sites[0].Training), "1:0");
     // Average 25 pays 2600 a second from 2 s to 10 s. FIXME: 124,400 once the session gift is paid.
     EXPECT_EQ(save.Get("Money"), "1:24400");
+}
+
+// The session gift comes with a later change; until then the 100,000 it pays at frame 60 are seeded, so every
+// figure below is the one the full game reaches (101,000 at the start, building 0 paying at 120, 180, ...).
+TEST_F(IslandRunTest, TheWorksiteSellsTheSecondSiteAtItsShownPrice) {
+    const std::vector<Site> sites = Map0Sites();
+    for (const char* platform : {"", "--platform android"}) {
+        SCOPED_TRACE(platform);
+        save = SaveFile(folder / (std::string("w") + (*platform ? "a" : "") + ".db"));
+        save.Seed("Money", 1, 101000);
+        // 102,000 at frame 690; the purchase in 691 leaves 0; site 0 then pays 14 times, site 1 13 times.
+        const std::string log = Run(30, "690 tap @WorksiteLocation\n1510 quit\n", platform);
+        EXPECT_EQ(save.Get("Money"), "1:2700") << log;
+        EXPECT_EQ(save.Get(sites[1].Id + "Constructed"), "2:1");
+        EXPECT_EQ(save.Get(sites[2].Id + "Constructed"), "2:0");
+        EXPECT_EQ(save.Get(sites[0].Id + "_prevIndex"), "1:-2");
+        EXPECT_EQ(save.Get(sites[1].Id + "_prevIndex"), "1:-2");
+    }
+    // A restart on the same save keeps both sites standing and paying, with no reset of the money.
+    save = SaveFile(folder / "w.db");
+    save.Seed("Money", 1, 2700 - 100000);
+    Run(10.5);
+    EXPECT_EQ(save.Get("Money"), "1:" + std::to_string(2700 - 100000 + 2 * 9 * 100));
+    EXPECT_EQ(save.Get(sites[1].Id + "Constructed"), "2:1");
+}
+
+TEST_F(IslandRunTest, TheWorksiteRefusesASiteItsMoneyDoesNotReach) {
+    const std::vector<Site> sites = Map0Sites();
+    save = SaveFile(folder / "w0.db");
+    save.Seed("Money", 1, 101000);
+    Run(30, "600 tap @WorksiteLocation\n1510 quit\n");
+    EXPECT_EQ(save.Get("Money"), "1:103400");
+    EXPECT_EQ(save.Get(sites[1].Id + "Constructed"), "2:0");
+}
+
+TEST_F(IslandRunTest, HeldBuyButtonsBuySixLevelsEachAndPlayTheFirstBranch) {
+    const std::vector<Site> sites = Map0Sites();
+    save = SaveFile(folder / "u.db");
+    save.Seed("Money", 1, 101000);
+    const std::string script = "300 tap @id:" + sites[0].Id +
+                               "\n"
+                               "330 hold @**/ProductivityRow/UpgradeButton 40\n"
+                               "400 hold @**/TrainingRow/UpgradeButton 40\n"
+                               "500 tap @@WorksiteLocation\n"
+                               "1510 quit\n";
+    const std::string log = Run(30, script);
+    // 101,400 at 301; 6 + 6 levels cost 50,376; level (5,0) pays 300 once, (6,3) 499 once, (6,6) 700 18 times.
+    EXPECT_EQ(save.Get("Money"), "1:64423") << log;
+    EXPECT_EQ(save.Get(sites[0].Productivity), "1:6");
+    EXPECT_EQ(save.Get(sites[0].Training), "1:6");
+    EXPECT_EQ(save.Get(sites[0].Id + "_prevIndex"), "1:0");
+    EXPECT_EQ(save.Get(sites[1].Id + "Constructed"), "2:0");
+}
+
+TEST_F(IslandRunTest, EveryWayOfClosingThePanelStopsTheButtonsBuying) {
+    const std::vector<Site> sites = Map0Sites();
+    save = SaveFile(folder / "c.db");
+    save.Seed("Money", 1, 101000);
+    const std::string building = "@id:" + sites[0].Id;
+    const std::string script = "300 tap " + building + "\n320 tap @**/CloseBtn\n330 tap " + building + "\n340 tap " +
+                               building + "\n350 hold @**/ProductivityRow/UpgradeButton 40\n1510 quit\n";
+    const std::string log = Run(30, script);
+    EXPECT_EQ(save.Get("Money"), "1:103400") << log;
+    EXPECT_EQ(save.Get(sites[0].Productivity), "1:0");
+    EXPECT_EQ(save.Get(sites[0].Training), "1:0");
 }
