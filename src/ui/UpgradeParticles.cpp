@@ -46,9 +46,10 @@ void UpgradeParticles::PlayParticles(Building& building) {
 
 void UpgradeParticles::Stop() {
     if (!SubMain) return;
-    Engine::Tween::NewSequence(this).AppendInterval(HideAfter).AppendCallback([self = Engine::Ref<UpgradeParticles>(this)] {
-        if (self && self->SubMain) self->SubMain->gameObject()->SetActive(false);
-    });
+    Engine::Tween::NewSequence(this).AppendInterval(HideAfter).AppendCallback(
+        [self = Engine::Ref<UpgradeParticles>(this)] {
+            if (self && self->SubMain) self->SubMain->gameObject()->SetActive(false);
+        });
 }
 
 } // namespace Tarvik

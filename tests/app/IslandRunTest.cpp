@@ -225,8 +225,9 @@ TEST_F(IslandRunTest, EveryWayOfClosingThePanelStopsTheButtonsBuying) {
     save = SaveFile(folder / "c.db");
     save.Seed("Money", 1, 101000);
     const std::string building = "@id:" + sites[0].Id;
-    const std::string script = "300 tap " + building + "\n320 tap @**/CloseBtn\n330 tap " + building + "\n340 tap " +
-                               building + "\n350 hold @**/ProductivityRow/UpgradeButton 40\n1510 quit\n";
+    const std::string script = "300 tap " + building + "\n320 tap @**/BuildingUpgradePanel/**/CloseBtn\n330 tap " +
+                               building + "\n340 tap " + building +
+                               "\n350 hold @**/ProductivityRow/UpgradeButton 40\n1510 quit\n";
     const std::string log = Run(30, script);
     EXPECT_EQ(save.Get("Money"), "1:103400") << log;
     EXPECT_EQ(save.Get(sites[0].Productivity), "1:0");
