@@ -143,6 +143,12 @@ TEST_F(ProgramRunTest, AScreenshotAtTwoAndAHalfSecondsShowsTheSceneMoved) {
     ASSERT_FALSE(frame3.empty());
     EXPECT_EQ(ReadText(At("again.png")), frame3) << "the same frame gives the same picture";
     EXPECT_NE(ReadText(At("late.png")), frame3) << "the spinner has turned 75 degrees by 2.5 s";
+
+    // A script takes pictures of its own frames in the same run: frame 3's is the run's frame 3.
+    WriteText("script.txt", "3 screenshot \"" + At("scripted 3.png") + "\"\n");
+    ASSERT_EQ(run({"--screenshot", At("end.png"), "--seconds", "0.5", "--input-script", At("script.txt")}), 0)
+        << Stderr;
+    EXPECT_EQ(ReadText(At("scripted 3.png")), frame3);
 }
 
 TEST_F(ProgramRunTest, AnAnchorThatCannotBeReachedEndsTheRunWithStatusThree) {
