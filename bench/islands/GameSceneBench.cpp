@@ -10,12 +10,12 @@
 #include "islands/StreamingManager.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/base/Log.h"
-#include "platform/scene/Scene.h"
 #include "platform/base/Time.h"
 #include "platform/events/EventBus.h"
 #include "platform/save/MemorySaveStore.h"
 #include "platform/save/SaveStore.h"
 #include "platform/save/SqliteSaveStore.h"
+#include "platform/scene/Scene.h"
 #include "platform/serializer/Resources.h"
 #include "platform/serializer/SceneLoader.h"
 

@@ -2,8 +2,8 @@
 
 #include "islands/Map.h"
 #include "platform/base/Log.h"
-#include "platform/scene/Reflection.h"
 #include "platform/save/SaveStore.h"
+#include "platform/scene/Reflection.h"
 #include "platform/serializer/Resources.h"
 
 #include <algorithm>

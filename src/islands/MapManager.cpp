@@ -6,8 +6,8 @@
 #include "islands/LevelIndexManager.h"
 #include "islands/Map.h"
 #include "platform/base/Log.h"
-#include "platform/scene/Reflection.h"
 #include "platform/events/EventBus.h"
+#include "platform/scene/Reflection.h"
 #include "platform/serializer/Resources.h"
 
 namespace Tarvik {

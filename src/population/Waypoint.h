@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/scene/Component.h"
 #include "platform/base/Ref.h"
 #include "platform/math/Vector3.h"
+#include "platform/scene/Component.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
+#include "platform/base/Ref.h"
 #include "platform/math/Color.h"
 #include "platform/scene/Component.h"
-#include "platform/base/Ref.h"
 #include "population/WaypointType.h"
 
 #include <vector>

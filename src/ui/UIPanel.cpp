@@ -1,7 +1,7 @@
 #include "ui/UIPanel.h"
 
-#include "platform/scene/GameObject.h"
 #include "platform/base/Log.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Reflection.h"
 
 namespace Tarvik {

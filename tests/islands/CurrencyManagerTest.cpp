@@ -5,9 +5,9 @@
 #include "islands/Map.h"
 #include "islands/MapManager.h"
 #include "platform/backend/headless/HeadlessRunner.h"
-#include "platform/scene/Scene.h"
 #include "platform/events/EventBus.h"
 #include "platform/save/SaveStore.h"
+#include "platform/scene/Scene.h"
 
 #include <gtest/gtest.h>
 

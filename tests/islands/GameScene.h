@@ -10,11 +10,11 @@
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/base/Application.h"
 #include "platform/base/Log.h"
-#include "platform/scene/Scene.h"
 #include "platform/base/Time.h"
 #include "platform/events/EventBus.h"
 #include "platform/save/MemorySaveStore.h"
 #include "platform/save/SaveStore.h"
+#include "platform/scene/Scene.h"
 #include "platform/serializer/Resources.h"
 #include "platform/serializer/SceneLoader.h"
 

@@ -14,10 +14,10 @@
 #include "islands/MapSO.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/base/Log.h"
-#include "platform/scene/Scene.h"
 #include "platform/events/EventBus.h"
 #include "platform/save/MemorySaveStore.h"
 #include "platform/save/SaveStore.h"
+#include "platform/scene/Scene.h"
 #include "platform/serializer/Resources.h"
 #include "population/VisualUpgradeManager.h"
 

@@ -1,8 +1,8 @@
 #include "islands/LevelIndexManager.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/base/Log.h"
-#include "platform/scene/Scene.h"
 #include "platform/save/SaveStore.h"
+#include "platform/scene/Scene.h"
 #include "platform/serializer/SceneLoader.h"
 
 #include <gtest/gtest.h>

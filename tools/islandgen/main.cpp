@@ -6,8 +6,8 @@
 #include "core/IdBase.h"
 #include "islands/IslandTemplateCheck.h"
 #include "islands/MapSO.h"
-#include "platform/scene/Scene.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/Scene.h"
 #include "platform/serializer/JsonSerializer.h"
 #include "platform/serializer/Resources.h"
 
