@@ -1,11 +1,11 @@
 #include "ui/CustomSlider.h"
 
 #include "core/BigNumber.h"
-#include "platform/ui/Image.h"
-#include "platform/input/Input.h"
 #include "platform/base/Random.h"
-#include "platform/ui/Text.h"
+#include "platform/input/Input.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/scene/Component.h"
 #include "platform/base/Ref.h"
+#include "platform/scene/Component.h"
 
 namespace Tarvik {
 

@@ -1,7 +1,7 @@
 #include "ui/ToggleGroup.h"
 
-#include "platform/ui/Image.h"
 #include "platform/scene/Reflection.h"
+#include "platform/ui/Image.h"
 #include "ui/CustomToggle.h"
 
 namespace Tarvik {

@@ -4,8 +4,8 @@
 #include "islands/Building.h"
 #include "islands/Map.h"
 #include "islands/MapManager.h"
-#include "platform/scene/Reflection.h"
 #include "platform/events/EventBus.h"
+#include "platform/scene/Reflection.h"
 
 namespace Tarvik {
 

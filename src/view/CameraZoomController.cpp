@@ -3,11 +3,11 @@
 #include "core/EventManager.h"
 #include "islands/Map.h"
 #include "islands/MapManager.h"
+#include "platform/base/Time.h"
+#include "platform/events/EventBus.h"
 #include "platform/input/Input.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Reflection.h"
-#include "platform/base/Time.h"
-#include "platform/events/EventBus.h"
 #include "platform/vcam/VirtualCamera.h"
 
 namespace Tarvik {

@@ -2,12 +2,12 @@
 
 #include "core/EventManager.h"
 #include "platform/base/Application.h"
-#include "platform/scene/GameObject.h"
-#include "platform/input/Input.h"
 #include "platform/base/Log.h"
+#include "platform/events/EventBus.h"
+#include "platform/input/Input.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Reflection.h"
 #include "platform/scene/Transform.h"
-#include "platform/events/EventBus.h"
 
 #include <cmath>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/scene/Component.h"
 #include "platform/math/Vector2.h"
+#include "platform/scene/Component.h"
 
 namespace Tarvik {
 

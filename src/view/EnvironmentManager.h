@@ -1,7 +1,7 @@
 #pragma once
 #include "core/MonoSingleton.h"
-#include "platform/scene/GameObject.h"
 #include "platform/base/Ref.h"
+#include "platform/scene/GameObject.h"
 
 namespace Tarvik {
 

@@ -2,11 +2,11 @@
 
 #include "core/EventManager.h"
 #include "core/RayTriggerBase.h"
-#include "platform/render/Camera.h"
-#include "platform/input/Input.h"
-#include "platform/scene/Reflection.h"
 #include "platform/events/ComponentCache.h"
 #include "platform/events/EventBus.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Reflection.h"
 
 namespace Tarvik {
 

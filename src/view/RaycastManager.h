@@ -1,7 +1,7 @@
 #pragma once
 #include "core/MonoSingleton.h"
-#include "platform/physics/Physics.h"
 #include "platform/math/Vector2.h"
+#include "platform/physics/Physics.h"
 
 #include <cstdint>
 
