@@ -24,6 +24,13 @@ void BuildingCanvas::MissingEditorData(std::vector<std::string>& fieldNames) con
     if (!MoneyTmp) fieldNames.push_back("MoneyTmp");
 }
 
+std::optional<Engine::DataFault> BuildingCanvas::CheckLoadedData() const {
+    std::vector<std::string> missing;
+    MissingEditorData(missing);
+    if (missing.empty()) return std::nullopt;
+    return Engine::DataFault{missing.front(), "is not set"};
+}
+
 void BuildingCanvas::Awake() {
     if (!MoneyMain || !MoneyTmp) return;
     // The island camera keeps one angle, so the figure is turned once and keeps that rotation.

@@ -39,6 +39,8 @@ public:
 
     void Reflect(Engine::FieldVisitor& visitor) override;
     void MissingEditorData(std::vector<std::string>& fieldNames) const override;
+    /// Refuses a canvas template that leaves UpImg, MoneyMain or MoneyTmp empty.
+    std::optional<Engine::DataFault> CheckLoadedData() const override;
 
 protected:
     void Awake() override;

@@ -56,3 +56,17 @@ TEST_F(BuildingCanvasTest, PayingForTenMinutesAddsNoTweens) {
     Frames(60 * 600);
     EXPECT_EQ(tweens.Count(), early);
 }
+
+TEST_F(BuildingCanvasTest, ACanvasTemplateWithoutItsPartsIsRefused) {
+    Engine::Scene scene("Templates");
+    Engine::ScopedCurrentScene current(scene);
+    auto* canvas = scene.CreateInert("BuildingCanvas")->AddComponent<Tarvik::BuildingCanvas>();
+    auto fault = canvas->CheckLoadedData();
+    ASSERT_TRUE(fault.has_value());
+    EXPECT_EQ(fault->Field, "UpImg");
+    canvas->UpImg = scene.CreateInert("UpImg", canvas->transform())->AddComponent<Tarvik::UpImg>();
+    canvas->MoneyMain = scene.CreateInert("MoneyMain", canvas->transform())->transform();
+    EXPECT_EQ(canvas->CheckLoadedData()->Field, "MoneyTmp");
+    canvas->MoneyTmp = scene.CreateInert("MoneyTmp", canvas->MoneyMain.Get())->AddComponent<Engine::WorldText>();
+    EXPECT_FALSE(canvas->CheckLoadedData().has_value());
+}
