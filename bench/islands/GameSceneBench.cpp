@@ -1,6 +1,7 @@
 // The game scene as the player runs it: the money event's fan-out, an idle minute, the checkpoint, and the
 // frame of an island switch, each on the first island with every site standing.
 #include "core/Checkpoint.h"
+#include "core/CloneTools.h"
 #include "core/EventManager.h"
 #include "islands/Building.h"
 #include "islands/CurrencyManager.h"
@@ -18,6 +19,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/serializer/Resources.h"
 #include "platform/serializer/SceneLoader.h"
+#include "ui/BuildingUpgradePanel.h"
+#include "ui/UIManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -135,4 +138,42 @@ void Scenario_IslandSwitch(benchmark::State& state) {
 }
 BENCHMARK(Scenario_IslandSwitch)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
+} // namespace
+
+namespace {
+// The frame in which N standing buildings of the game scene pay together with the upgrade panel open: each
+// payment reaches every building's arrow, both rows with their buttons, the worksite marker and the displays
+// (N x N handler calls). Targets: at most 1 ms at N = 30 and at most 15 times that at N = 100.
+void RevenueFrame_PanelOpen(benchmark::State& state) {
+    RunningGame game;
+    if (!game.Loaded) return state.SkipWithError("the game scene did not build its first island");
+    auto* current = Tarvik::MapManager::Instance()->CurrentMap.Get();
+    const int wanted = static_cast<int>(state.range(0));
+    int standing = current->UpgradeIndex() + 1;
+    // Copies of the island, built where they are, stand their saved sites in the same frame.
+    while (standing < wanted) {
+        auto* copy = Tarvik::CloneTools::InstantiateRandom<Tarvik::Map>("Maps/Map0");
+        copy->CreateOnStart();
+        standing += copy->UpgradeIndex() + 1;
+    }
+    Tarvik::UIManager::Instance()->BuildingUpgradePanel->ShowUpgrade(*current->Buildings[0]);
+    game.Frames(30);
+    auto* currency = Tarvik::CurrencyManager::Instance();
+    for (auto _ : state) {
+        for (int frame = 0; frame < 120; ++frame) {
+            const int before = currency->MoneyAmount();
+            const auto start = std::chrono::steady_clock::now();
+            game.Frames(1);
+            const auto took = std::chrono::steady_clock::now() - start;
+            if (currency->MoneyAmount() != before) {
+                state.SetIterationTime(std::chrono::duration<double>(took).count());
+                break;
+            }
+        }
+        if (currency->MoneyAmount() > 1'000'000'000) currency->RemoveMoney(currency->MoneyAmount() - 3000000);
+    }
+    state.counters["standing"] = standing;
+    state.counters["target_ms_at_30"] = 1;
+}
+BENCHMARK(RevenueFrame_PanelOpen)->Arg(10)->Arg(30)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond);
 } // namespace
