@@ -4,6 +4,7 @@
 #include "core/CloneTools.h"
 #include "core/EventManager.h"
 #include "islands/Building.h"
+#include "islands/BuildingUpgradeSaver.h"
 #include "islands/CurrencyManager.h"
 #include "islands/LevelIndexManager.h"
 #include "islands/Map.h"
@@ -19,8 +20,12 @@
 #include "platform/scene/Scene.h"
 #include "platform/serializer/Resources.h"
 #include "platform/serializer/SceneLoader.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/TweenService.h"
 #include "ui/BuildingUpgradePanel.h"
 #include "ui/UIManager.h"
+#include "ui/UpgradeButton.h"
+#include "ui/UpgradeRow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -176,4 +181,35 @@ void RevenueFrame_PanelOpen(benchmark::State& state) {
     state.counters["target_ms_at_30"] = 1;
 }
 BENCHMARK(RevenueFrame_PanelOpen)->Arg(10)->Arg(30)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond);
+} // namespace
+
+namespace {
+// Two hours of play on the first island with a 50-level hold on the panel's first button at the start: the
+// tweens and objects alive at the end must be as many as after the first minute (target: under a minute of
+// CPU for the whole soak).
+void Soak_TwoHoursWithAHold(benchmark::State& state) {
+    for (auto _ : state) {
+        RunningGame game;
+        if (!game.Loaded) return state.SkipWithError("the game scene did not build its first island");
+        auto* current = Tarvik::MapManager::Instance()->CurrentMap.Get();
+        auto& panel = *Tarvik::UIManager::Instance()->BuildingUpgradePanel;
+        panel.ShowUpgrade(*current->Buildings[0]);
+        auto& button = *panel.UpgradeRows[0]->UpgradeButton;
+        button.OnPointerDown({});
+        game.Frames(60 * 8); // 50 levels at one every 0.12 s
+        button.OnPointerUp({});
+        game.Frames(60 * 60);
+        auto& tweens = Engine::Tween::ServiceFor(nullptr);
+        const int tweensEarly = tweens.Count();
+        const size_t objectsEarly = Engine::Scene::Current()->ObjectCount();
+        game.Frames(60 * 60 * 119);
+        state.counters["level"] =
+            current->Buildings[0]->GetBuildingUpgrade(Tarvik::UiUpgradeType::Productivity)->Counter();
+        state.counters["tween_growth"] = tweens.Count() - tweensEarly;
+        state.counters["object_growth"] =
+            static_cast<double>(Engine::Scene::Current()->ObjectCount()) - static_cast<double>(objectsEarly);
+    }
+    state.counters["target_s"] = 60;
+}
+BENCHMARK(Soak_TwoHoursWithAHold)->Unit(benchmark::kSecond)->Iterations(1);
 } // namespace
