@@ -1,4 +1,5 @@
 #include "RoadScene.h"
+#include "support/ScopedResourceRoot.h"
 
 #include "islands/BuildingCanvas.h"
 #include "islands/EtcPoints.h"
@@ -6,6 +7,8 @@
 #include "platform/render/WorldText.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenService.h"
+
+#include <filesystem>
 
 namespace {
 using BuildingCanvasTest = RoadScene;
@@ -69,4 +72,35 @@ TEST_F(BuildingCanvasTest, ACanvasTemplateWithoutItsPartsIsRefused) {
     EXPECT_EQ(canvas->CheckLoadedData()->Field, "MoneyTmp");
     canvas->MoneyTmp = scene.CreateInert("MoneyTmp", canvas->MoneyMain.Get())->AddComponent<Engine::WorldText>();
     EXPECT_FALSE(canvas->CheckLoadedData().has_value());
+}
+
+TEST_F(BuildingCanvasTest, AMissingCanvasTemplateIsReportedOnceAndTheBuildingsStillPay) {
+    Start(102000 + 153000);
+    const std::filesystem::path empty = std::filesystem::temp_directory_path() / "tarvik-no-canvas-template";
+    std::filesystem::create_directories(empty);
+    ScopedResourceRoot root(empty);
+    Engine::Resources::ClearCache();
+    Marker().OnTriggered();
+    const int reported = LogLinesWith(Engine::LogLevel::Error, "MapEtc/BuildingCanvas");
+    EXPECT_GT(reported, 0);
+    EXPECT_EQ(CanvasOf(Site(1)), nullptr);
+    Frames(60);
+    Marker().OnTriggered();
+    EXPECT_TRUE(Site(2).Constructed());
+    EXPECT_EQ(LogLinesWith(Engine::LogLevel::Error, "MapEtc/BuildingCanvas"), reported) << "said once";
+    const int before = Currency().MoneyAmount();
+    Frames(60);
+    EXPECT_EQ(Currency().MoneyAmount(), before + 3 * 100) << "three sites pay without canvases";
+}
+
+TEST_F(BuildingCanvasTest, FindPointsFillsThePointsFromNamedDescendants) {
+    Engine::Scene scene("Points");
+    Engine::ScopedCurrentScene current(scene);
+    Engine::GameObject* site = scene.CreateInert("Site");
+    auto* points = site->AddComponent<Tarvik::EtcPoints>();
+    Engine::GameObject* deep = scene.CreateInert("Model", site->transform());
+    Engine::GameObject* canvasPoint = scene.CreateInert("CanvasPoint", deep->transform());
+    points->FindPoints();
+    EXPECT_EQ(points->CanvasPoint.Get(), canvasPoint->transform());
+    EXPECT_FALSE(points->EntrancePoint) << "no descendant of that name";
 }

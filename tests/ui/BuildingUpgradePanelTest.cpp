@@ -109,3 +109,45 @@ TEST_F(BuildingUpgradePanelTest, RowsFollowTheLastBuildingWhileClosedAndForgetIt
     Currency().AddMoney(1); // no row reads the gone building
     Engine::EventBus::Current().Raise(Tarvik::EventManager::BuildingUpgraded);
 }
+
+TEST_F(BuildingUpgradePanelTest, ABuildingWithoutATrackShowsLevelZeroAndCannotBuy) {
+    Start(500000);
+    Tarvik::Building& building = Site(0);
+    std::erase_if(building.BuildingUpgrades, [](const auto& entry) { return entry.Key == UiUpgradeType::Training; });
+    building.OnTriggered();
+    EXPECT_EQ(Row(1).Lv->GetText(), "Lv.0");
+    EXPECT_FLOAT_EQ(Row(1).Fill->FillAmount(), 0.0f);
+    EXPECT_FALSE(Button(1).Bkg->RaycastTarget);
+    Press(1);
+    FixedSteps(10);
+    Release(1);
+    EXPECT_EQ(Currency().MoneyAmount(), 500000);
+}
+
+TEST_F(BuildingUpgradePanelTest, EmptyEditorFieldsOfTheRoadAreReportedWithTheirObjectAtLoad) {
+    Engine::Scene scene("Faulty");
+    Engine::ScopedCurrentScene current(scene);
+    Engine::GameObject* root = scene.CreateInert("Road");
+    scene.CreateInert("Panel", root->transform())->AddComponent<Tarvik::BuildingUpgradePanel>();
+    scene.CreateInert("Row", root->transform())->AddComponent<Tarvik::UpgradeRow>();
+    scene.CreateInert("Button", root->transform())->AddComponent<Tarvik::UpgradeButton>();
+    scene.CreateInert("Marker", root->transform())->AddComponent<Tarvik::WorksiteLocation>();
+    scene.CreateInert("Effect", root->transform())->AddComponent<Tarvik::UpgradeParticles>();
+    auto* managers = scene.CreateInert("Managers", root->transform());
+    managers->AddComponent<Tarvik::WorksiteManager>();
+    managers->AddComponent<Tarvik::ParticleManager>();
+    Engine::Log::ClearCapture();
+    Engine::SceneLoader::ReportMissingEditorData("Scenes/Game.json", {root});
+    for (const char* line :
+         {"Road/Panel: Tarvik.BuildingUpgradePanel.Title is not set",
+          "Road/Panel: Tarvik.BuildingUpgradePanel.CloseBtn is not set", "Road/Row: Tarvik.UpgradeRow.Lv is not set",
+          "Road/Row: Tarvik.UpgradeRow.Fill is not set", "Road/Row: Tarvik.UpgradeRow.UpgradeButton is not set",
+          "Road/Button: Tarvik.UpgradeButton.Bkg is not set", "Road/Button: Tarvik.UpgradeButton.MoneyImg is not set",
+          "Road/Button: Tarvik.UpgradeButton.MoneyTmp is not set",
+          "Road/Marker: Tarvik.WorksiteLocation.Pointer is not set",
+          "Road/Marker: Tarvik.WorksiteLocation.MoneyTmp is not set",
+          "Road/Effect: Tarvik.UpgradeParticles.SubMain is not set",
+          "Road/Managers: Tarvik.WorksiteManager.WorksiteLocation is not set",
+          "Road/Managers: Tarvik.ParticleManager.UpgradeParticles is not set"})
+        EXPECT_EQ(LogLinesWith(Engine::LogLevel::Error, line), 1) << line;
+}
