@@ -113,6 +113,30 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
+    // The live object at this path of the scene dump written at the end of the last run, or nullptr.
+    const nlohmann::json* Dumped(const std::string& path) {
+        if (dump.is_null()) {
+            std::ifstream in(folder / "dump.json");
+            dump = nlohmann::json::parse(in, nullptr, false);
+        }
+        if (!dump.is_object()) return nullptr;
+        for (const auto& object : dump["objects"])
+            if (object["path"] == path && !object.value("isTemplate", false)) return &object;
+        return nullptr;
+    }
+    // The text of the world or UI text on the dumped object at path.
+    std::string DumpedText(const std::string& path) {
+        if (const nlohmann::json* object = Dumped(path))
+            for (const auto& component : (*object)["components"])
+                if (component["type"] == "Engine.WorldText" || component["type"] == "Engine.Text")
+                    return component["fields"].value("Text", "");
+        return "<no " + path + ">";
+    }
+    bool DumpedActive(const std::string& path) {
+        const nlohmann::json* object = Dumped(path);
+        return object && object->value("activeInHierarchy", false);
+    }
+
     static int LinesWith(const std::string& text, const std::string& part) {
         int count = 0;
         std::istringstream lines(text);
@@ -122,6 +146,7 @@ protected:
     }
 
     fs::path folder;
+    nlohmann::json dump;
     SaveFile save{fs::temp_directory_path() / "unused.db"};
 };
 
@@ -177,8 +202,16 @@ TEST_F(IslandRunTest, TheWorksiteSellsTheSecondSiteAtItsShownPrice) {
         save = SaveFile(folder / (std::string("w") + (*platform ? "a" : "") + ".db"));
         save.Seed("Money", 1, 101000);
         // 102,000 at frame 690; the purchase in 691 leaves 0; site 0 then pays 14 times, site 1 13 times.
-        const std::string log = Run(30, "690 tap @WorksiteLocation\n1510 quit\n", platform);
+        dump = nullptr;
+        const std::string log = Run(30, "690 tap @WorksiteLocation\n1510 quit\n",
+                                    std::string(platform) + " --dump-scene " + (folder / "dump.json").string());
         EXPECT_EQ(save.Get("Money"), "1:2700") << log;
+        // The marker moved on to the third site with its price; each standing site has one canvas.
+        EXPECT_EQ(DumpedText("WorksiteLocation/MoneyTmp"), "153K");
+        ASSERT_TRUE(Dumped("WorksiteLocation") && Dumped("Map0/Sites/Site2"));
+        EXPECT_EQ((*Dumped("WorksiteLocation"))["position"], (*Dumped("Map0/Sites/Site2"))["position"]);
+        EXPECT_TRUE(DumpedActive("Map0/Sites/Site1/BuildingCanvas"));
+        EXPECT_EQ(DumpedText("Map0/Sites/Site1/BuildingCanvas/MoneyMain/MoneyTmp"), "100");
         EXPECT_EQ(save.Get(sites[1].Id + "Constructed"), "2:1");
         EXPECT_EQ(save.Get(sites[2].Id + "Constructed"), "2:0");
         EXPECT_EQ(save.Get(sites[0].Id + "_prevIndex"), "1:-2");
@@ -211,7 +244,13 @@ TEST_F(IslandRunTest, HeldBuyButtonsBuySixLevelsEachAndPlayTheFirstBranch) {
                                "400 hold @**/TrainingRow/UpgradeButton 40\n"
                                "500 tap @@WorksiteLocation\n"
                                "1510 quit\n";
-    const std::string log = Run(30, script);
+    const std::string log = Run(30, script, "--dump-scene " + (folder / "dump.json").string());
+    const std::string row = "UI/BuildingUpgradePanel/SubMain/Background/UpgradeRows/";
+    EXPECT_TRUE(DumpedActive("UI/BuildingUpgradePanel/SubMain")) << "the blocked tap on the marker left it open";
+    EXPECT_EQ(DumpedText(row + "ProductivityRow/Lv"), "Lv.6");
+    EXPECT_EQ(DumpedText(row + "TrainingRow/UpgradeButton/MoneyTmp"), "8.4K");
+    EXPECT_FALSE(DumpedActive("UpgradeParticles/SubMain")) << "hidden 0.2 s after the release";
+    EXPECT_EQ(DumpedText("Map0/Sites/Site0/BuildingCanvas/MoneyMain/MoneyTmp"), "700");
     // 101,400 at 301; 6 + 6 levels cost 50,376; level (5,0) pays 300 once, (6,3) 499 once, (6,6) 700 18 times.
     EXPECT_EQ(save.Get("Money"), "1:64423") << log;
     EXPECT_EQ(save.Get(sites[0].Productivity), "1:6");
