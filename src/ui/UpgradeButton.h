@@ -45,8 +45,11 @@ public:
     /// The price shown last.
     int Cost() const { return _cost; }
 
+    /// Ends the hold, wherever the pointer is; IsEnabled is not looked at.
     void OnPointerUp(const Engine::PointerEventData& eventData) override;
+    /// Buys once and starts the hold; IsEnabled is not looked at.
     void OnPointerDown(const Engine::PointerEventData& eventData) override;
+    /// Ends the hold; also sent when Bkg stops taking input under a held pointer.
     void OnPointerExit(const Engine::PointerEventData& eventData) override;
 
     void Reflect(Engine::FieldVisitor& visitor) override;

@@ -219,9 +219,16 @@ TEST_F(IslandRunTest, TheWorksiteSellsTheSecondSiteAtItsShownPrice) {
     }
     // A restart on the same save keeps both sites standing and paying, with no reset of the money.
     save = SaveFile(folder / "w.db");
-    save.Seed("Money", 1, 2700 - 100000);
-    Run(10.5);
-    EXPECT_EQ(save.Get("Money"), "1:" + std::to_string(2700 - 100000 + 2 * 9 * 100));
+    dump = nullptr;
+    Run(10.5, "", "--dump-scene " + (folder / "dump.json").string());
+    for (const char* site : {"Site0", "Site1"}) {
+        const std::string path = std::string("Map0/Sites/") + site + "/BuildingCanvas";
+        EXPECT_TRUE(DumpedActive(path)) << "one canvas per standing site after the rebuild";
+        EXPECT_EQ(std::count_if(dump["objects"].begin(), dump["objects"].end(),
+                                [&](const auto& object) { return object["path"] == path; }),
+                  1);
+    }
+    EXPECT_EQ(save.Get("Money"), "1:" + std::to_string(2700 + 2 * 9 * 100)) << "no reset, two sites paying";
     EXPECT_EQ(save.Get(sites[1].Id + "Constructed"), "2:1");
 }
 
