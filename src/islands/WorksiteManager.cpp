@@ -13,6 +13,8 @@
 #include "ui/BuildingUpgradePanel.h"
 #include "ui/UIManager.h"
 
+#include <algorithm>
+
 namespace Tarvik {
 
 void WorksiteManager::Reflect(Engine::FieldVisitor& visitor) {
