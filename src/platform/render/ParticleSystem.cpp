@@ -54,7 +54,8 @@ void ParticleSystem::AppendQuads(std::vector<BillboardItem>& out) const {
         item.Rotation = Quaternion::Identity();
         item.Size = {Size * scale.x, Size * scale.x};
         item.Tint = Tint;
-        item.Tint.a *= 1.0f - phase;
+        // Full strength for most of the flight, fading over its last third.
+        item.Tint.a *= std::min(1.0f, 3.0f * (1.0f - phase));
         out.push_back(std::move(item));
     }
 }
