@@ -265,3 +265,39 @@ TEST_F(StartUpRunTest, ARefusedFirstIslandLeavesTheGameRunningWithMoneyAndIndexK
     EXPECT_EQ(Get("Money"), "1:5000");
     EXPECT_EQ(Get("GameLevelIndex"), "1:0");
 }
+
+// Pictures of the main road: no figure before the first revenue, the "100" over the first building at frame
+// 130, the upgrade burst during a held buy button, and none once it is hidden. The figure and the burst are the
+// only warm yellow over the island, so they are counted by that colour in the middle of the screen.
+TEST_F(StartUpRunTest, PicturesShowTheRevenueFigureAndTheUpgradeBurst) {
+    std::ifstream in(fs::path(TARVIK_SOURCE_RESOURCES) / "Maps/Map0.json");
+    const auto island = nlohmann::json::parse(in);
+    std::string site0;
+    for (const auto& child : island["children"])
+        if (child["name"] == "Sites")
+            for (const auto& component : child["children"][0]["components"])
+                if (component["type"] == "Tarvik.Building") site0 = component["fields"]["Id"];
+    ASSERT_FALSE(site0.empty());
+    Seed("Money", 1, 1000); // 101,000 once the session gift pays at frame 60
+    // The gift panel's coin would count as yellow: it is closed first.
+    std::ofstream(At("road.txt")) << "72 tap @**/SessionGiftPanel/**/CloseBtn\n110 screenshot " << At("f110.png")
+                                  << "\n130 screenshot " << At("f130.png") << "\n300 tap @id:" << site0
+                                  << "\n330 hold @**/ProductivityRow/UpgradeButton 40\n345 screenshot "
+                                  << At("hold.png") << "\n400 screenshot " << At("after.png") << "\n410 quit\n";
+    const int code = Run("--seconds 8 --input-script " + At("road.txt"));
+    if (code == 2) GTEST_SKIP() << "no display for the window: " << Stderr;
+    ASSERT_EQ(code, 0) << Stderr;
+    auto yellow = [](const Picture& picture) {
+        int count = 0;
+        for (int y = 150; y < 510; ++y)
+            for (int x = 100; x < 440; ++x) {
+                const auto p = picture.At(x, y);
+                count += p[0] > 200 && p[1] >= 170 && p[1] <= 235 && p[2] < 120;
+            }
+        return count;
+    };
+    EXPECT_LT(yellow(Read(At("f110.png"))), 10) << "no figure before the first revenue";
+    EXPECT_GT(yellow(Read(At("f130.png"))), 40) << "the first revenue's figure";
+    EXPECT_GT(yellow(Read(At("hold.png"))), 1000) << "the burst during the hold";
+    EXPECT_LT(yellow(Read(At("after.png"))), 500) << "hidden 0.2 s after the release";
+}

@@ -4,10 +4,12 @@
 #include "platform/save/SaveStore.h"
 #include "platform/scene/Scene.h"
 #include "platform/serializer/SceneLoader.h"
+#include "platform/ui/Text.h"
 #include "ui/AdsPanel.h"
 #include "ui/BuildingUpgradePanel.h"
 #include "ui/ChestPanel.h"
 #include "ui/CurrencyPanel.h"
+#include "ui/CustomButton.h"
 #include "ui/NextMapPanel.h"
 #include "ui/SessionGiftPanel.h"
 
@@ -74,6 +76,12 @@ protected:
         scene.CreateGameObject(name == faulty && fault == Fault::NoSubMain ? "Content" : "SubMain",
                                object->transform());
         Panel* panel = object->AddComponent<Recording<Panel>>();
+        if constexpr (std::is_same_v<Panel, Tarvik::BuildingUpgradePanel>) {
+            // The upgrade panel's own parts, as the game scene sets them.
+            panel->Title = scene.CreateGameObject("Title", object->transform())->AddComponent<Engine::Text>();
+            panel->CloseBtn =
+                scene.CreateGameObject("CloseBtn", object->transform())->AddComponent<Tarvik::CustomButton>();
+        }
         return name == faulty && fault == Fault::Unset ? nullptr : panel;
     }
 
