@@ -5,8 +5,10 @@ ARGS ?=
 
 .PHONY: deps configure build play test bench clean
 
+DEPS_ARGS ?=
+
 deps:
-	@tools/install-deps.sh
+	@tools/install-deps.sh $(DEPS_ARGS)
 
 configure: deps
 	@cmake --preset default >/dev/null
