@@ -4,16 +4,23 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
+#include <bit>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 namespace Engine {
 
 namespace {
-// Bit for bit, so a NaN matches itself and does not count as a move at every query.
-template <class T> bool Same(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
+// Bit for bit, so a NaN matches itself and does not count as a move at every query; no branches, so the check
+// of an unmoved collider runs straight through.
+uint32_t Bits(float value) {
+    return std::bit_cast<uint32_t>(value);
+}
+uint32_t Diff(Vector3 a, Vector3 b) {
+    return (Bits(a.x) ^ Bits(b.x)) | (Bits(a.y) ^ Bits(b.y)) | (Bits(a.z) ^ Bits(b.z));
+}
+uint32_t Diff(Quaternion a, Quaternion b) {
+    return (Bits(a.x) ^ Bits(b.x)) | (Bits(a.y) ^ Bits(b.y)) | (Bits(a.z) ^ Bits(b.z)) | (Bits(a.w) ^ Bits(b.w));
 }
 
 Bounds BoundsOf(const WorldBox& box) {
@@ -33,6 +40,7 @@ Bounds BoundsOf(const WorldBox& box) {
         }
     return bounds;
 }
+
 } // namespace
 
 void PhysicsWorld::Add(BoxCollider* collider) {
@@ -64,14 +72,19 @@ bool PhysicsWorld::Accepts(const BoxCollider& collider, LayerMask layerMask, Que
 
 bool PhysicsWorld::Changed(const Entry& entry) const {
     const BoxCollider& collider = *entry.Collider;
-    if (!Same(collider.Center, entry.Center) || !Same(collider.Size, entry.Size)) return true;
-    const Transform* at = _levels[entry.FirstLevel].Owner;
-    for (size_t i = entry.FirstLevel; i < entry.FirstLevel + entry.LevelCount; ++i) {
+    const Transform& own = *entry.Own.Owner;
+    const uint32_t diff = Diff(own.LocalPosition(), entry.Own.Position) |
+                          Diff(own.LocalRotation(), entry.Own.Rotation) | Diff(own.LocalScale(), entry.Own.Scale) |
+                          Diff(collider.Center, entry.Center) | Diff(collider.Size, entry.Size);
+    if (diff != 0 || own.Parent() != entry.Parent) return true;
+    if (entry.LevelCount == 0) return false;
+    const Transform* at = entry.Parent;
+    for (uint32_t i = entry.FirstLevel; i < entry.FirstLevel + entry.LevelCount; ++i) {
         const Level& level = _levels[i];
         // Only the pointer of a remembered ancestor is compared, never followed: it may be gone.
         if (at != level.Owner) return true;
-        if (!Same(at->LocalPosition(), level.Position) || !Same(at->LocalRotation(), level.Rotation) ||
-            !Same(at->LocalScale(), level.Scale))
+        if ((Diff(at->LocalPosition(), level.Position) | Diff(at->LocalRotation(), level.Rotation) |
+             Diff(at->LocalScale(), level.Scale)) != 0)
             return true;
         at = at->Parent();
     }
@@ -79,36 +92,38 @@ bool PhysicsWorld::Changed(const Entry& entry) const {
     return at != nullptr;
 }
 
-void PhysicsWorld::Snapshot(Entry& entry) {
+void PhysicsWorld::Snapshot(size_t index) {
+    Entry& entry = _entries[index];
     BoxCollider& collider = *entry.Collider;
     const Transform& own = *collider.transform();
-    size_t depth = 0;
-    for (const Transform* at = &own; at; at = at->Parent())
+    uint32_t depth = 0;
+    for (const Transform* at = own.Parent(); at; at = at->Parent())
         ++depth;
     // A chain of another length goes to the end; the old levels wait there for the next rebuild.
     if (depth != entry.LevelCount) {
-        entry.FirstLevel = _levels.size();
+        entry.FirstLevel = static_cast<uint32_t>(_levels.size());
         entry.LevelCount = depth;
         _levels.resize(_levels.size() + depth);
     }
-    size_t i = entry.FirstLevel;
-    for (const Transform* at = &own; at; at = at->Parent())
+    uint32_t i = entry.FirstLevel;
+    for (const Transform* at = own.Parent(); at; at = at->Parent())
         _levels[i++] = {at, at->LocalPosition(), at->LocalRotation(), at->LocalScale()};
+    entry.Own = {&own, own.LocalPosition(), own.LocalRotation(), own.LocalScale()};
+    entry.Parent = own.Parent();
     entry.Center = collider.Center;
     entry.Size = collider.Size;
-    entry.Box = WorldBox::Of(own, collider.Center, collider.Size);
+    _boxes[index] = WorldBox::Of(own, collider.Center, collider.Size);
+    _bounds[index] = BoundsOf(_boxes[index]);
 }
 
 void PhysicsWorld::Rebuild() {
-    _entries.clear();
     _levels.clear();
-    _bounds.clear();
-    for (BoxCollider* collider : _colliders) {
-        Entry& entry = _entries.emplace_back();
-        entry.Collider = collider;
-        entry.LevelCount = 0;
-        Snapshot(entry);
-        _bounds.push_back(BoundsOf(entry.Box));
+    _entries.assign(_colliders.size(), {});
+    _boxes.assign(_colliders.size(), {});
+    _bounds.assign(_colliders.size(), {});
+    for (size_t i = 0; i < _colliders.size(); ++i) {
+        _entries[i].Collider = _colliders[i];
+        Snapshot(i);
     }
     _tree.Build(_bounds);
     _movedSinceBuild = 0;
@@ -123,21 +138,22 @@ void PhysicsWorld::Refresh() {
         return;
     }
     size_t moved = 0;
-    for (size_t i = 0; i < _entries.size(); ++i) {
-        Entry& entry = _entries[i];
-        if (!Changed(entry)) continue;
-        Snapshot(entry);
-        _bounds[i] = BoundsOf(entry.Box);
+    const size_t count = _entries.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (!Changed(_entries[i])) continue;
+        Snapshot(i);
         ++moved;
     }
     if (moved == 0) return;
     // Refitting keeps the tree's shape, which suits fewer and fewer of the boxes as they wander; once a quarter
     // of them have moved, a fresh build pays for itself.
     _movedSinceBuild += moved;
-    if (_movedSinceBuild * 4 > _entries.size())
-        Rebuild();
-    else
+    if (_movedSinceBuild * 4 > count) {
+        _tree.Build(_bounds);
+        _movedSinceBuild = 0;
+    } else {
         _tree.Refit(_bounds);
+    }
 }
 
 BoxCollider* PhysicsWorld::Raycast(Vector3 origin, Vector3 unitDirection, float maxDistance, LayerMask layerMask,
@@ -148,9 +164,8 @@ BoxCollider* PhysicsWorld::Raycast(Vector3 origin, Vector3 unitDirection, float 
     BoxEntry best{maxDistance, {}};
     float reach = maxDistance;
     _tree.Raycast(origin, unitDirection, reach, [&](uint32_t item, float& limit) {
-        const Entry& candidate = _entries[item];
-        if (!Accepts(*candidate.Collider, layerMask, triggers)) return;
-        const auto found = IntersectRay(candidate.Box, origin, unitDirection, best.Distance);
+        if (!Accepts(*_entries[item].Collider, layerMask, triggers)) return;
+        const auto found = IntersectRay(_boxes[item], origin, unitDirection, best.Distance);
         if (!found) return;
         // The tree visits in its own order; on a tie the collider listed first wins, as if all were swept in turn.
         if (nearest != none &&

@@ -6,6 +6,7 @@
 #include "platform/physics/PhysicsGeometry.h"
 #include "platform/scene/Scene.h"
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -34,27 +35,29 @@ public:
                          QueryTriggers triggers, BoxEntry& entry);
 
 private:
-    // One level of a collider's chain of transforms as it was when its box was last worked out.
+    // One level of a chain of transforms as it was when a box was last worked out.
     struct Level {
         const Transform* Owner;
         Vector3 Position;
         Quaternion Rotation;
         Vector3 Scale;
     };
-    // A collider with its box as last worked out, and what the box was worked out from.
+    // What a collider's box was last worked out from: the collider's own fields and transform inline, since every
+    // query reads them; its ancestors, if any, in _levels.
     struct Entry {
         BoxCollider* Collider;
         Vector3 Center;
         Vector3 Size;
-        size_t FirstLevel;
-        size_t LevelCount;
-        WorldBox Box;
+        Level Own;
+        const Transform* Parent;
+        uint32_t FirstLevel;
+        uint32_t LevelCount;
     };
 
     void Refresh();
     void Rebuild();
     bool Changed(const Entry& entry) const;
-    void Snapshot(Entry& entry);
+    void Snapshot(size_t index);
 
     std::vector<BoxCollider*> _colliders;
     std::unordered_map<const BoxCollider*, size_t> _index;
@@ -62,6 +65,7 @@ private:
     // The broad phase, parallel to _colliders: brought up to date at the start of every ray cast.
     std::vector<Entry> _entries;
     std::vector<Level> _levels;
+    std::vector<WorldBox> _boxes;
     std::vector<Bounds> _bounds;
     BoxTree _tree;
     bool _stale = true;
