@@ -216,9 +216,13 @@ SplineSample Spline::SampleLocal(float distance) const {
 
 SplineSample Spline::Sample(float distance) const {
     const SplineSample local = SampleLocal(distance);
-    const Transform* own = transform();
-    const Vector3 position = own->TransformPoint(local.Position);
-    const Vector3 tangent = (own->TransformPoint(local.Position + local.Tangent) - position).Normalized();
+    // The object's pose once for both points, where two calls of TransformPoint would walk the parents twice.
+    Vector3 origin, scale;
+    Quaternion rotation;
+    transform()->WorldPose(origin, rotation, scale);
+    const auto toWorld = [&](Vector3 point) { return origin + rotation * Vector3::Scale(scale, point); };
+    const Vector3 position = toWorld(local.Position);
+    const Vector3 tangent = (toWorld(local.Position + local.Tangent) - position).Normalized();
     return {position, tangent};
 }
 
