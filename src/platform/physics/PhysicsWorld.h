@@ -26,7 +26,7 @@ public:
     /// In no particular order; valid until the next Add or Remove.
     const std::vector<BoxCollider*>& Colliders() const { return _colliders; }
 
-    /// True when a collider accepted by layerMask and triggers passes the test.
+    /// True when a query with this layer mask and trigger setting takes the collider into account.
     static bool Accepts(const BoxCollider& collider, LayerMask layerMask, QueryTriggers triggers);
     /// The nearest accepted collider the ray (unit direction, finite origin) enters within maxDistance, with
     /// where it enters; nullptr when none. Equal distances keep the collider that comes first in Colliders().
