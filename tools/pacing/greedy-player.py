@@ -3,15 +3,17 @@
 island the game time until every site stands, until every track is at its top level, and until the next island
 is playable.
 
-Each run gets one input script: open the offer and play when it is playable, tap the worksite, then for every
+Each run gets one input script, played as on a phone: zoom out, open the offer and play when it is playable, tap the worksite, then for every
 standing site open its panel and hold both buy buttons. The save carries the state from one run to the next. A
 restart pays the session gift again, which one continuous session would not get: the player takes it back from
 the saved money before every run but the first.
 
 Everything it knows of the islands (sites, their ids, how many islands) comes from the resource folder."""
 import argparse
+import atexit
 import json
 import pathlib
+import shutil
 import sqlite3
 import subprocess
 import sys
@@ -23,7 +25,9 @@ FPS = 60
 
 
 def island_sites(resources, index):
-    """[(building id, [track ids])] of Maps/Map{index}.json, in site order."""
+    """[(building id, [track ids])] of Maps/Map{index}.json, in site order but for the site nearest the middle,
+    which comes last: a run starts with the camera on the building upgraded last, and from the middle a zoom
+    out shows every site."""
     document = json.loads((resources / "Maps" / f"Map{index}.json").read_text())
     sites = []
     for child in document["children"]:
@@ -37,8 +41,10 @@ def island_sites(resources, index):
                 elif component["type"] == "Tarvik.BuildingUpgradeSaver":
                     tracks.append(component["fields"]["Id"])
             if building:
-                sites.append((building, tracks))
-    return sites
+                sites.append((building, tracks, site.get("transform", {}).get("position", [0, 0, 0])))
+    middle = [sum(p[axis] for _, _, p in sites) / max(1, len(sites)) for axis in range(3)]
+    central = min(sites, key=lambda site: sum((a - b) ** 2 for a, b in zip(site[2], middle)), default=None)
+    return [(b, t) for b, t, _ in sites if b != central[0]] + [central[:2]] if sites else []
 
 
 class Save:
@@ -58,7 +64,7 @@ class Save:
 
 
 def threshold(resources, index):
-    """The price of the island after this one: 600,000 per site of this island."""
+    """The price the island after this one would ask: 600,000 per site of this island."""
     data = json.loads((resources / "MapSos" / f"Map{index}.json").read_text())
     return data["fields"]["BuildingAmount"] * 600000
 
@@ -75,9 +81,11 @@ def playable(dump_path):
     return False
 
 
-def script_for(sites, standing, offer_playable, hold_frames):
+def script_for(sites, standing, maxed, offer_playable, hold_frames):
     """One round of purchases in the fixed order; returns (script lines, frames it takes)."""
-    lines, frame = [], 90  # the island stands and the session gift is paid by frame 60
+    # The island stands and the session gift is paid by frame 60; then two fingers zoom out as far as the
+    # island allows, which shows every site. The gift's panel covers the island until 4 s.
+    lines, frame = ["65 pinch 270 480 800 20 20"], 250
     if offer_playable:
         lines += [f"{frame} tap @**/NextMapPanel/**/OpenBtn", f"{frame + 10} tap @**/NextMapPanel/**/PlayBtn"]
         return lines, frame + 120
@@ -85,7 +93,7 @@ def script_for(sites, standing, offer_playable, hold_frames):
         lines.append(f"{frame} tap @WorksiteLocation")
         frame += 10
     for building, tracks in sites:
-        if building not in standing:
+        if building not in standing or building in maxed:
             continue
         lines.append(f"{frame} tap @id:{building}")
         frame += 10
@@ -115,6 +123,7 @@ def main():
 
     last = len(list((resources / "Maps").glob("Map*.json"))) - 1
     work = pathlib.Path(tempfile.mkdtemp(prefix="tarvik-greedy-"))
+    atexit.register(shutil.rmtree, work, True)
     save, script, dump = Save(work / "save.db"), work / "input.txt", work / "dump.json"
     clock, runs, island = 0.0, 0, None
     marks = {}  # island -> {"sites": t, "tracks": t, "playable": t}
@@ -125,17 +134,18 @@ def main():
             break
         if index != island:
             island, sites = index, island_sites(resources, index)
-            marks.setdefault(index, {})
+            marks.setdefault(index, {"arrived": clock})
         standing = {b for b, _ in sites if save.get(b + "Constructed") == 1}
         maxed = len(standing) == len(sites) and all(
             save.get(t) >= TOP_LEVEL for _, tracks in sites for t in tracks)
-        lines, frames = script_for(sites, standing, offer, args.hold)
+        done = {b for b, tracks in sites if all(save.get(t) >= TOP_LEVEL for t in tracks)}
+        lines, frames = script_for(sites, standing, done, offer, args.hold)
         if maxed and not offer:
             frames = max(frames, int(args.idle * FPS))
         if runs:
             save.add_money(-SESSION_GIFT)
         script.write_text("\n".join(lines) + f"\n{frames} quit\n")
-        command = [args.program, "--headless", "--seed", "1", "--resources", str(resources), "--scene", "Game",
+        command = [args.program, "--headless", "--platform", "android", "--seed", "1", "--resources", str(resources), "--scene", "Game",
                    "--save", str(save.path), "--input-script", str(script), "--seconds", str(frames / FPS + 1),
                    "--dump-scene", str(dump)]
         result = subprocess.run(command, capture_output=True, text=True)
@@ -175,10 +185,11 @@ def main():
         mark = marks.get(index, {})
         row = [f"Map{index}", str(len(island_sites(resources, index)))]
         for key in ("sites", "tracks", "playable"):
-            row.append(f"{mark[key] / 60:.1f} min" if key in mark else "never")
+            row.append(f"{(mark[key] - mark['arrived']) / 60:.1f} min" if key in mark else "never")
         failed |= "playable" not in mark
         print("| " + " | ".join(row) + " |")
-    print(f"({runs} runs, {clock / 60:.1f} min of game time)")
+    print(f"\nMinutes of game time from the arrival on each island; the last island's offer is the money reaching "
+          f"600,000 per site. {runs} runs, {clock / 60:.1f} min in all.")
     sys.exit(1 if failed else 0)
 
 
