@@ -214,6 +214,22 @@ TEST_F(PopulationRunTest, HighLevelsPlaceMovingUnitsOfEveryKindAndARestartShowsT
     EXPECT_EQ(again, first);
 }
 
+TEST_F(PopulationRunTest, ASeededRunRepeatsThePopulationLooksIncluded) {
+    SeedIsland(50, 0);
+    fs::copy_file(At("a.db"), At("seeded.db"));
+    auto dumpOf = [&](const std::string& name) {
+        fs::copy_file(At("seeded.db"), At("a.db"), fs::copy_options::overwrite_existing);
+        EXPECT_EQ(Run("--headless --seconds 4 --seed 21 --dump-scene " + At(name)), 0) << Stderr;
+        std::ifstream in(At(name));
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    const std::string first = dumpOf("first.json");
+    EXPECT_NE(first.find("Materials/Character"), std::string::npos);
+    EXPECT_EQ(dumpOf("second.json"), first);
+}
+
 TEST_F(PopulationRunTest, TheSavedSceneryCountIsShownAndANegativeOneShowsNothing) {
     for (const auto& [saved, shown] : {std::pair{2, 2}, std::pair{-3, 0}}) {
         fs::remove(At("a.db"));

@@ -320,6 +320,36 @@ TEST_F(PopulationSceneTest, AReusedGuestStartsFromTheDefaultStateAndForgetsItsPe
     EXPECT_EQ(first->GetAnimator()->GetInteger("Index"), 0);
 }
 
+TEST_F(PopulationSceneTest, IslandRebuildsReuseThePooledCopiesInsteadOfMakingMore) {
+    SeedAllSites(50);
+    Start();
+    auto& pool = Engine::ObjectPool::Current();
+    // Copies of each template in the scene, shown or parked.
+    auto copies = [&] {
+        std::map<const Engine::GameObject*, int> count;
+        for (Engine::Transform* root : world->scene.RootTransforms())
+            if (auto info = pool.InfoOf(*root->gameObject()); info && info->Template) ++count[info->Template];
+        for (Engine::Transform* parked : pool.Root()->transform()->Children())
+            if (auto info = pool.InfoOf(*parked->gameObject()); info && info->Template) ++count[info->Template];
+        return count;
+    };
+    std::map<const Engine::GameObject*, int> largest;
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0) Maps().CreateCurrentMap();
+        Frames(2);
+        std::map<const Engine::GameObject*, int> shown;
+        for (Engine::Transform* root : world->scene.RootTransforms())
+            if (auto info = pool.InfoOf(*root->gameObject());
+                info && info->Template && !info->Parked && root->gameObject()->ActiveSelf())
+                ++shown[info->Template];
+        for (const auto& [original, count] : shown)
+            largest[original] = std::max(largest[original], count);
+    }
+    ASSERT_FALSE(largest.empty());
+    for (const auto& [original, count] : copies())
+        EXPECT_LE(count, largest[original]) << original->Name();
+}
+
 TEST_F(PopulationSceneTest, AnIslandBranchSkipsBuildingBoundEntriesSeparatorsAndUnknownNumbers) {
     Start();
     Engine::GameObject* holder = world->scene.CreateGameObject("Branch");
