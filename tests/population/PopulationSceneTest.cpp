@@ -137,6 +137,53 @@ TEST_F(PopulationSceneTest, TheReplayRebuildsTheStandingSitesFromTheirLevelsAndA
     EXPECT_EQ(activated(1), (std::vector<bool>{true, true, false, false}));
 }
 
+TEST_F(PopulationSceneTest, TheReplayOfAFixtureIslandPlaysExactlyTheStandingSitesBranches) {
+    using V = VisualUpgradeType;
+    // The shipped island's template, its branches rewritten before the island is made from it.
+    auto* map = Engine::Resources::Load<Map>("Maps/Map0");
+    const std::vector<std::vector<std::vector<V>>> sites = {
+        {{V::Customer, V::_, V::Customer, V::Car}, {V::TableWithChair}, {V::Truck}, {V::Pickup}, {V::Balloon}},
+        {{V::Boat}, {V::TableWithChair, V::TableWithChair}, {V::Fish}, {V::Fish}, {V::Fish}},
+        {{V::Traveller}, {V::Traveller}, {V::Traveller}, {V::Traveller}, {V::Traveller}},
+        {{V::Helicopter}, {V::Helicopter}, {V::Helicopter}, {V::Helicopter}, {V::Helicopter}}};
+    for (size_t i = 0; i < sites.size(); ++i)
+        for (size_t k = 0; k < 5; ++k)
+            map->Buildings[i]->VisualUpgradeRootIE->Branches()[k]->SetArray(sites[i][k]);
+    const std::vector<std::vector<V>> island = {{V::Plane}, {V::_____________}, {V::Car, V::Car}, {V::Boat}, {}};
+    for (size_t k = 0; k < island.size(); ++k)
+        map->VisualUpgradeRootIE->Branches()[k]->SetArray(island[k]);
+    SeedSite(0, 4, 5);
+    SeedSite(1, 15, 15);
+    SeedSite(2, 50, 50);
+    SeedSite(3, 50, 50, false);
+    auto pointId = [&](int site, int point) {
+        return map->Buildings[static_cast<size_t>(site)]
+            ->VisualUpgradePointIE->GetPointList()[static_cast<size_t>(point)]
+            ->Id;
+    };
+    store->SaveBool("Activated" + pointId(0, 0), true);
+    store->SaveBool("Activated" + pointId(3, 0), true);
+    Start();
+    std::map<std::string, int> census = Census();
+    const int guests = census["Sitting"];
+    census.erase("Sitting");
+    const std::map<std::string, int> expected = {{"Customer", 0}, {"Traveller", 5},  {"Table", 2},  {"Car", 2},
+                                                 {"Pickup", 0},   {"Truck", 0},      {"Boat", 1},   {"Fish", 0},
+                                                 {"Plane", 1},    {"Helicopter", 0}, {"Balloon", 0}};
+    EXPECT_EQ(census, expected);
+    EXPECT_GE(guests, 2);
+    EXPECT_LE(guests, 8);
+    world.reset();
+    EXPECT_TRUE(store->LoadBool("Activated" + pointId(1, 0), false));
+    EXPECT_TRUE(store->LoadBool("Activated" + pointId(1, 1), false));
+    EXPECT_FALSE(store->LoadBool("Activated" + pointId(1, 2), true));
+    EXPECT_FALSE(store->LoadBool("Activated" + pointId(0, 0), true));
+    EXPECT_TRUE(store->LoadBool("Activated" + pointId(3, 0), false));
+    EXPECT_EQ(store->LoadInt(map->Buildings[0]->Id + "_prevIndex", 9), -2);
+    EXPECT_EQ(store->LoadInt(map->Buildings[1]->Id + "_prevIndex", 9), 1);
+    EXPECT_EQ(store->LoadInt(map->Buildings[2]->Id + "_prevIndex", 9), 4);
+}
+
 TEST_F(PopulationSceneTest, APurchaseThatBringsTheAverageTo5PlaysBranch0AndShowsOneScenePiece) {
     SeedSite(0, 5, 4);
     store->SaveInt("Money", 1'000'000);
