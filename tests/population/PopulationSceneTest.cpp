@@ -384,6 +384,14 @@ TEST_F(PopulationSceneTest, IslandRebuildsReuseThePooledCopiesInsteadOfMakingMor
     for (int i = 0; i < 4; ++i) {
         if (i > 0) Maps().CreateCurrentMap();
         Frames(2);
+        // Reused boats and fish start at their template's speeds again, not at their last random ones.
+        for (Boat* boat : Live<Boat>())
+            EXPECT_FLOAT_EQ(boat->SplineController->Speed, 2.5f);
+        for (Fish* fish : Live<Fish>()) {
+            EXPECT_FLOAT_EQ(fish->SplineController->Speed, 1.5f);
+            EXPECT_FLOAT_EQ(fish->AnimationBase->GetAnimator()->Speed(), 1.0f);
+        }
+        Frames(60 * 11);
         std::map<const Engine::GameObject*, int> shown;
         for (Engine::Transform* root : world->scene.RootTransforms())
             if (auto info = pool.InfoOf(*root->gameObject());
