@@ -16,7 +16,9 @@
 #include "population/PrimeContractor.h"
 #include "population/SubContractors.h"
 #include "population/TableWithChair.h"
+#include "population/UnitTemplateCheck.h"
 #include "population/UpgradePoint.h"
+#include "population/VehicleContractor.h"
 #include "population/VisualUpgradeBranchIE.h"
 #include "population/VisualUpgradeManager.h"
 #include "population/VisualUpgradePointIE.h"
@@ -403,6 +405,56 @@ TEST_F(PopulationSceneTest, IslandRebuildsReuseThePooledCopiesInsteadOfMakingMor
     ASSERT_FALSE(largest.empty());
     for (const auto& [original, count] : copies())
         EXPECT_LE(count, largest[original]) << original->Name();
+}
+
+TEST_F(PopulationSceneTest, MissingEditorDataIsReportedAndItsRequestsMakeNothing) {
+    Start();
+    auto* prime = PrimeContractor::Instance();
+    auto* vehicles = VehicleContractor::Instance();
+    // An empty template list and an unset sub-contractor: one error each, nothing made.
+    vehicles->CarSubContractor->Units.clear();
+    vehicles->BoatSubContractor = nullptr;
+    const int boats = Count<Boat>();
+    const int cars = Count<Car>();
+    prime->CreateCar();
+    prime->CreateBoat();
+    EXPECT_EQ(Count<Car>(), cars);
+    EXPECT_EQ(Count<Boat>(), boats);
+    EXPECT_EQ(LogLinesWith(Engine::LogLevel::Error, "Tarvik.CarSubContractor on Cars: no unit template"), 1);
+    EXPECT_EQ(LogLinesWith(Engine::LogLevel::Error, "BoatSubContractor is not set"), 1);
+    std::vector<std::string> faults;
+    vehicles->MissingEditorData(faults);
+    vehicles->CarSubContractor->MissingEditorData(faults);
+    EXPECT_EQ(faults, (std::vector<std::string>{"BoatSubContractor", "Units"}));
+
+    // Templates that lack the pieces their units reach for are named when checked, and still place safely.
+    Engine::GameObject* bare = world->scene.CreateGameObject("Bare");
+    auto* car = bare->AddComponent<Car>();
+    auto* table = world->scene.CreateGameObject("Table")->AddComponent<TableWithChair>();
+    faults.clear();
+    UnitTemplateCheck::Collect(car, "Units[0]", faults);
+    UnitTemplateCheck::Collect(table, "TableWithChair", faults);
+    EXPECT_EQ(faults, (std::vector<std::string>{"Units[0] (no SubMain)", "Units[0] (no SplineController)",
+                                                "TableWithChair (no chairs)"}));
+    vehicles->CarSubContractor->Units = {car};
+    prime->CreateCar();
+    EXPECT_EQ(Count<Car>(), cars + 2); // the bare template itself and its copy, which stays where it was placed
+    table->Initialize();
+    EXPECT_TRUE(table->gameObject()->ActiveSelf());
+
+    // A look without a material keeps the template's, with one warning per look.
+    auto* characters = CharacterContractor::Instance();
+    characters->CharacterMaterialsDict.clear();
+    for (int i = 0; i < 40; ++i)
+        prime->CreateTraveller();
+    const auto* templateLook =
+        characters->TravellerSubContractor->Units[0]->SkinnedBase->MeshRenderer->SharedMaterial().get();
+    int kept = 0;
+    for (Traveller* traveller : Live<Traveller>())
+        kept += traveller->SkinnedBase->MeshRenderer->SharedMaterial().get() == templateLook;
+    EXPECT_GE(kept, 40);
+    EXPECT_LE(LogLinesWith(Engine::LogLevel::Warning, "has no material"), 10);
+    EXPECT_GE(LogLinesWith(Engine::LogLevel::Warning, "has no material"), 1);
 }
 
 TEST_F(PopulationSceneTest, AnIslandBranchSkipsBuildingBoundEntriesSeparatorsAndUnknownNumbers) {
