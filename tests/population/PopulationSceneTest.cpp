@@ -8,6 +8,7 @@
 #include "platform/events/ObjectPool.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Animator.h"
+#include "platform/scene/Instantiate.h"
 #include "platform/spline/SplineController.h"
 #include "population/AnimalContractor.h"
 #include "population/CharacterContractor.h"
@@ -309,6 +310,13 @@ TEST_F(PopulationSceneTest, CharactersTakeTheFirstTemplateVehiclesEveryTemplateA
     auto* prime = PrimeContractor::Instance();
     std::set<const Engine::GameObject*> carTemplates, travellerTemplates;
     std::set<const Engine::Material*> looks;
+    // Three traveller templates: characters still always copy the first.
+    auto* travellers = CharacterContractor::Instance()->TravellerSubContractor.Get();
+    for (int i = 0; i < 2; ++i) {
+        Engine::GameObject* copy = Engine::Instantiate(travellers->Units[0]->gameObject());
+        copy->SetActive(false);
+        travellers->Units.emplace_back(copy->GetComponent<Traveller>());
+    }
     for (int i = 0; i < 60; ++i)
         prime->CreateCar();
     for (int i = 0; i < 100; ++i)
@@ -320,7 +328,7 @@ TEST_F(PopulationSceneTest, CharactersTakeTheFirstTemplateVehiclesEveryTemplateA
         looks.insert(traveller->SkinnedBase->MeshRenderer->SharedMaterial().get());
     }
     EXPECT_EQ(carTemplates.size(), 3u);
-    EXPECT_EQ(travellerTemplates.size(), 1u);
+    EXPECT_EQ(travellerTemplates, (std::set<const Engine::GameObject*>{travellers->Units[0]->gameObject()}));
     EXPECT_EQ(looks.size(), 10u);
 }
 
