@@ -35,25 +35,25 @@ void GameBuildManager::Reflect(Engine::FieldVisitor& visitor) {
 
 void GameBuildManager::SetMapAmount() {
     if (auto* levels = Existing<Tarvik::LevelIndexManager>(*gameObject()))
-        LogAll(SetMapAmount(IslandTemplates::LoadFromResources(), *levels));
+        LogAll(SetMapAmount(MapTemplates::LoadFromResources(), *levels));
 }
 
 void GameBuildManager::SetMapSos() {
     if (auto* depot = Existing<Tarvik::DepotManager>(*gameObject()))
-        LogAll(SetMapSos(IslandTemplates::LoadFromResources(), *depot, gameObject()->GetScene().Name()));
+        LogAll(SetMapSos(MapTemplates::LoadFromResources(), *depot, gameObject()->GetScene().Name()));
 }
 
-std::vector<Engine::LoadError> GameBuildManager::SetMapAmount(const std::vector<IslandTemplates::Entry>& templates,
+std::vector<Engine::LoadError> GameBuildManager::SetMapAmount(const std::vector<MapTemplates::Entry>& templates,
                                                               Tarvik::LevelIndexManager& levels) {
-    IslandTemplates::MapCount count = IslandTemplates::CountMaps(templates);
+    MapTemplates::MapCount count = MapTemplates::CountMaps(templates);
     if (count.Faults.empty()) levels.MapAmount = count.Amount;
     return std::move(count.Faults);
 }
 
-std::vector<Engine::LoadError> GameBuildManager::SetMapSos(const std::vector<IslandTemplates::Entry>& templates,
+std::vector<Engine::LoadError> GameBuildManager::SetMapSos(const std::vector<MapTemplates::Entry>& templates,
                                                            Tarvik::DepotManager& depot, std::string_view sceneFile) {
     std::map<std::string, const Map*> islands;
-    for (const IslandTemplates::Entry& entry : templates)
+    for (const MapTemplates::Entry& entry : templates)
         if (entry.Root)
             if (const Map* map = entry.Root->GetComponent<Map>()) islands.emplace(entry.Path, map);
     std::vector<Engine::LoadError> faults;
@@ -66,7 +66,7 @@ std::vector<Engine::LoadError> GameBuildManager::SetMapSos(const std::vector<Isl
     std::vector<int> amounts;
     for (std::size_t i = 0; i < depot.MapSos.size(); ++i) {
         const MapSO* asset = depot.MapSos[i].get();
-        const std::string path = IslandTemplates::MapPath(static_cast<int>(i));
+        const std::string path = MapTemplates::MapPath(static_cast<int>(i));
         const auto island = islands.find(path);
         if (!asset)
             fault(i, "is not set");

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/MonoSingleton.h"
-#include "islands/IslandTemplates.h"
+#include "islands/MapTemplates.h"
 
 #include <string>
 #include <string_view>
@@ -30,11 +30,11 @@ public:
 
     /// SetMapAmount over given templates. Returns the faults; with any, levels is left unchanged. sceneFile
     /// names the scene in messages.
-    static std::vector<Engine::LoadError> SetMapAmount(const std::vector<IslandTemplates::Entry>& templates,
+    static std::vector<Engine::LoadError> SetMapAmount(const std::vector<MapTemplates::Entry>& templates,
                                                        Tarvik::LevelIndexManager& levels);
     /// SetMapSos over given templates. A missing template, an unset entry or an asset listed twice is a fault;
     /// with any, no asset is written.
-    static std::vector<Engine::LoadError> SetMapSos(const std::vector<IslandTemplates::Entry>& templates,
+    static std::vector<Engine::LoadError> SetMapSos(const std::vector<MapTemplates::Entry>& templates,
                                                     Tarvik::DepotManager& depot, std::string_view sceneFile);
 
     void Reflect(Engine::FieldVisitor& visitor) override;

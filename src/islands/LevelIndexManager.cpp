@@ -1,6 +1,6 @@
 #include "islands/LevelIndexManager.h"
 
-#include "islands/IslandTemplates.h"
+#include "islands/MapTemplates.h"
 #include "platform/base/Log.h"
 #include "platform/save/SaveStore.h"
 #include "platform/scene/Reflection.h"
@@ -51,7 +51,7 @@ void LevelIndexManager::IncreaseCurrentIndex() {
 }
 
 void LevelIndexManager::SetMapAmount() {
-    const IslandTemplates::MapCount count = IslandTemplates::CountMaps(IslandTemplates::LoadFromResources());
+    const MapTemplates::MapCount count = MapTemplates::CountMaps(MapTemplates::LoadFromResources());
     // A count the game cannot reach island by island would send the player to a missing template.
     for (const Engine::LoadError& fault : count.Faults)
         Engine::Log::Error(fault.ToString());

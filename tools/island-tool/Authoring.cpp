@@ -47,8 +47,8 @@ template <class T> T* Manager(FileSet& files, FaultList& faults) {
     return found.empty() ? nullptr : found.front();
 }
 
-std::vector<Tarvik::IslandTemplates::Entry> Entries(FileSet& files) {
-    std::vector<Tarvik::IslandTemplates::Entry> entries;
+std::vector<Tarvik::MapTemplates::Entry> Entries(FileSet& files) {
+    std::vector<Tarvik::MapTemplates::Entry> entries;
     for (FileSet::File* file : files.Templates())
         entries.push_back({file->Path, file->Roots.front()});
     return entries;

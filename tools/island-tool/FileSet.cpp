@@ -272,8 +272,9 @@ bool FileSet::Write(std::ostream& err) {
     for (const Pending& file : pending) {
         std::filesystem::path temporary = file.Disk;
         temporary += ".island-tool-tmp";
-        temporaries.push_back(temporary);
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        // Only what this run created is ever removed again.
+        if (out) temporaries.push_back(temporary);
         if (out) out << file.Text;
         if (out) out.close();
         if (!out || out.fail()) {

@@ -1,4 +1,4 @@
-#include "islands/IslandTemplates.h"
+#include "islands/MapTemplates.h"
 
 #include "islands/Map.h"
 #include "platform/serializer/Resources.h"
@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <map>
 
-namespace Tarvik::IslandTemplates {
+namespace Tarvik::MapTemplates {
 
 std::string MapPath(int index) {
     return "Maps/Map" + std::to_string(index);
@@ -29,8 +29,11 @@ MapCount CountMaps(const std::vector<Entry>& templates) {
             inRun = path == MapPath(i);
         if (!inRun)
             count.Faults.push_back({path + ".json", entry->Root->Name(), "", "",
-                                    "carries a Tarvik.Map but the game builds islands only from Maps/Map0 to Maps/Map" +
-                                        std::to_string(reachable - 1)});
+                                    reachable == 0 ? "carries a Tarvik.Map but the game builds islands only from "
+                                                     "Maps/Map0 on, which is missing"
+                                                   : "carries a Tarvik.Map but the game builds islands only from "
+                                                     "Maps/Map0 to " +
+                                                         MapPath(reachable - 1)});
     }
     count.Faults.push_back({MapPath(reachable) + ".json", "", "", "",
                             "is missing, so the island count " + std::to_string(count.Amount) +
@@ -56,4 +59,4 @@ std::vector<Entry> LoadFromResources() {
     return templates;
 }
 
-} // namespace Tarvik::IslandTemplates
+} // namespace Tarvik::MapTemplates

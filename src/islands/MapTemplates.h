@@ -10,7 +10,7 @@
 namespace Tarvik {
 
 /// The island templates as the game reaches them: "Maps/Map{i}" for i = 0, 1, ... without a gap. Main thread only.
-namespace IslandTemplates {
+namespace MapTemplates {
 
 /// One loaded template and its resource path ("Maps/Map0").
 struct Entry {
@@ -34,5 +34,5 @@ MapCount CountMaps(const std::vector<Entry>& templates);
 /// refused files are left out with an error line.
 std::vector<Entry> LoadFromResources();
 
-} // namespace IslandTemplates
+} // namespace MapTemplates
 } // namespace Tarvik
