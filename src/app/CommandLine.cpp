@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
+
 namespace App {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -22,6 +24,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     app.add_option("--screenshot", options.Screenshot,
                    "Write the picture of frame 3, or of the first frame at --seconds, to this PNG file and exit");
     app.add_option("--input-script", options.InputScript, "Replay a scripted input timeline");
+    app.add_option("--scene", options.Scene, "The scene to start in, under Scenes/ (default Boot)");
+    app.add_option("--scene-load-seconds", options.SceneLoadSeconds,
+                   "Headless and screenshot runs: the least game time a scene load takes")
+        ->check(CLI::NonNegativeNumber);
     app.add_option("--dump-scene", options.DumpScene, "Write the live scene as JSON to this file when the run ends");
 
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
@@ -34,6 +40,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     } catch (const CLI::ParseError& error) {
         result.ExitCode = 2;
         result.Message = std::string("tarvik: ") + error.what();
+        return result;
+    }
+    if (!std::isfinite(options.SceneLoadSeconds)) {
+        result.ExitCode = 2;
+        result.Message = "tarvik: --scene-load-seconds: not a finite number of seconds";
         return result;
     }
     if (*seedOption) options.Seed = seed;

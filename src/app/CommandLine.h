@@ -19,6 +19,10 @@ struct Options {
     Engine::RuntimePlatform Platform = Engine::RuntimePlatform::Desktop;
     std::string Screenshot;
     std::string InputScript;
+    /// The scene to start in, under Scenes/.
+    std::string Scene = "Boot";
+    /// In headless and screenshot runs, the least game time a scene load takes.
+    double SceneLoadSeconds = 0;
     std::string DumpScene;
 };
 

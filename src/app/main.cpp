@@ -14,7 +14,7 @@
 #include "platform/save/SqliteSaveStore.h"
 #include "platform/scene/Scene.h"
 #include "platform/serializer/Resources.h"
-#include "platform/serializer/SceneLoader.h"
+#include "platform/serializer/SceneManager.h"
 #include "platform/ui/ScriptAnchors.h"
 
 #include "platform/ads/AdsSdk.h"
@@ -98,12 +98,21 @@ int main(int argc, char** argv) {
     const bool windowed = !options.Headless || !options.Screenshot.empty();
     // Headless and screenshot runs play exact frames; real-time waits follow them, so they end at known frames.
     if (options.Headless || !options.Screenshot.empty()) Engine::Time::UseFrameClock(true);
+    // An unattended run names the link it would open instead of starting a browser.
+    if (!windowed)
+        Engine::Application::SetUrlOpener([](const std::string& link) {
+            Engine::Log::Info("Opening link " + link);
+            return true;
+        });
     // Advertisements load on the SDK's own thread in a window; a headless run completes them at once.
     Engine::SimulatedAdsOptions ads;
     ads.Immediate = !windowed;
     Engine::AdsSdk::SetCurrent(std::make_shared<Engine::SimulatedAdsSdk>(ads));
 
-    Engine::Scene scene("Game");
+    // Exact-frame runs switch scenes at a fixed game time, so they replay alike however fast the disk is.
+    if (!windowed || !options.Screenshot.empty()) Engine::SceneManager::SetExactTiming(options.SceneLoadSeconds);
+
+    Engine::Scene scene(options.Scene);
     Engine::ScopedCurrentScene current(scene);
     Engine::MainThread::Attach(scene);
     Engine::AttachSaveCommitHook(scene);
@@ -117,8 +126,8 @@ int main(int argc, char** argv) {
         Engine::Input::AddSource(script);
     }
 
-    Engine::SceneLoadResult loaded = Engine::SceneLoader::Load("Scenes/Game", scene);
-    if (!loaded.Ok()) return Fail("cannot load the game scene: " + loaded.Message());
+    Engine::SceneLoadResult loaded = Engine::SceneManager::LoadScene(options.Scene, scene);
+    if (!loaded.Ok()) return Fail("cannot load the scene " + options.Scene + ": " + loaded.Message());
 
     // The dump shows the scene as the last frame left it, before the quit sequence disables everything.
     bool dumpFailed = false;

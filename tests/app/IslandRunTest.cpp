@@ -2,7 +2,9 @@
 #include "platform/serializer/JsonSerializer.h"
 
 #include <gtest/gtest.h>
+
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -89,8 +91,9 @@ std::vector<Site> Map0Sites() {
 class IslandRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("tarvik-island-run-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder =
+            fs::temp_directory_path() / ("tarvik-island-run-" + std::to_string(::getpid()) + "-" +
+                                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder);
         fs::create_directories(folder);
     }

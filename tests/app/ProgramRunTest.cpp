@@ -97,8 +97,8 @@ TEST_F(ProgramRunTest, ASeededScriptedRunDumpsTheSameSceneEveryTime) {
 }
 
 TEST_F(ProgramRunTest, TheDumpShowsTheSceneAsTheLastFrameLeftIt) {
-    ASSERT_EQ(Run({"--headless", "--seconds", "1", "--save", At("save.db"), "--resources", TestResources,
-                   "--dump-scene", At("dump.json")}),
+    ASSERT_EQ(Run({"--headless", "--seconds", "1", "--save", At("save.db"), "--resources", TestResources, "--scene",
+                   "Game", "--dump-scene", At("dump.json")}),
               0)
         << Stderr;
     const auto dump = nlohmann::json::parse(ReadText(At("dump.json")));
@@ -129,7 +129,7 @@ TEST_F(ProgramRunTest, TheDumpShowsTheSceneAsTheLastFrameLeftIt) {
 }
 
 TEST_F(ProgramRunTest, AScreenshotAtTwoAndAHalfSecondsShowsTheSceneMoved) {
-    const std::vector<std::string> common{"--save", At("save.db"), "--resources", TestResources};
+    const std::vector<std::string> common{"--save", At("save.db"), "--resources", TestResources, "--scene", "Game"};
     auto run = [&](std::vector<std::string> arguments) {
         arguments.insert(arguments.end(), common.begin(), common.end());
         return Run(arguments);
@@ -153,8 +153,8 @@ TEST_F(ProgramRunTest, AScreenshotAtTwoAndAHalfSecondsShowsTheSceneMoved) {
 
 TEST_F(ProgramRunTest, AnAnchorThatCannotBeReachedEndsTheRunWithStatusThree) {
     WriteText("script.txt", "# aims at nothing\n5 tap @Nowhere\n");
-    EXPECT_EQ(Run({"--headless", "--seconds", "5", "--save", At("save.db"), "--resources", TestResources,
-                   "--input-script", At("script.txt")}),
+    EXPECT_EQ(Run({"--headless", "--seconds", "5", "--save", At("save.db"), "--resources", TestResources, "--scene",
+                   "Game", "--input-script", At("script.txt")}),
               3);
     EXPECT_NE(Stderr.find(At("script.txt") + ":2: cannot reach @Nowhere (no such object)"), std::string::npos)
         << Stderr;

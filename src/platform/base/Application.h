@@ -42,7 +42,7 @@ public:
     /// Starts the opener and returns at once (it is reaped when it ends); returns false, with an error line,
     /// when the link is refused or the opener cannot be started.
     static bool OpenURL(std::string_view url);
-    /// Replaces how links are opened (tests record them instead).
+    /// Replaces how links are opened (tests record them, runs without a window log them).
     static void SetUrlOpener(std::function<bool(const std::string&)> opener) { _opener = std::move(opener); }
 
 private:

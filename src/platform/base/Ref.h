@@ -14,6 +14,7 @@ struct Life {
 /// An empty handle and a handle to a destroyed object both test as missing.
 template <class T> class Ref {
 public:
+    using Type = T;
     Ref() = default;
     Ref(std::nullptr_t) {}
     /// Takes the object's liveness token; a null pointer gives an empty handle.

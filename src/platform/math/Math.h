@@ -88,6 +88,29 @@ inline int FloorToInt(float value) {
 inline int RoundToInt(float value) {
     return static_cast<int>(std::lround(value));
 }
+/// Moves current toward target like a critically damped spring that reaches it in about smoothTime seconds;
+/// velocity is the spring's running speed, kept by the caller between calls. maxSpeed caps the speed; an
+/// infinite one leaves it free. Never overshoots the target.
+inline float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
+                        float deltaTime) {
+    smoothTime = smoothTime > 0.0001f ? smoothTime : 0.0001f;
+    const float omega = 2.0f / smoothTime;
+    const float x = omega * deltaTime;
+    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float maxChange = maxSpeed * smoothTime;
+    const float change = Clamp(current - target, -maxChange, maxChange);
+    const float goal = current - change;
+    const float step = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * step) * decay;
+    float output = goal + (change + step) * decay;
+    // A frame long enough to carry the spring past the target stops it there instead.
+    if ((target - current > 0.0f) == (output > target)) {
+        output = target;
+        velocity = 0.0f;
+    }
+    return output;
+}
+
 /// False for NaN and infinities.
 inline bool IsValidFloat(float value) {
     return std::isfinite(value);

@@ -12,6 +12,7 @@ class GameObject;
 class Transform;
 class FieldVisitor;
 class Scene;
+class OperationTable;
 
 /// What a component found wrong in its own stored data: the field as files name it ("levels[2].cost") and why.
 struct DataFault {
@@ -64,6 +65,9 @@ public:
     /// Adds the names of the stored fields this component cannot work without that the scene left empty; a
     /// loaded scene reports each one with the object's path, instead of failing later.
     virtual void MissingEditorData(std::vector<std::string>& /*fieldNames*/) const {}
+    /// Lists the operations that editor bindings (PersistentCall) may call on this type, private ones included;
+    /// overrides call their base first.
+    virtual void Operations(OperationTable& /*table*/) {}
 
     /// Checks this component's stored data when its scene or template file is loaded. It runs once the whole
     /// file is built (inert: references set, nothing woken), so it may look at its object's children. A fault

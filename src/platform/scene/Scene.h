@@ -44,6 +44,8 @@ public:
     static void SetCurrent(Scene* scene);
 
     const std::string& Name() const { return _name; }
+    /// Renames the scene; a scene switch names it after the file it loaded.
+    void SetName(std::string name) { _name = std::move(name); }
 
     /// A new active root object (or child of parent). Its components run their lifecycle as they are added.
     GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);

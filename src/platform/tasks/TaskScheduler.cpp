@@ -59,7 +59,7 @@ bool TaskScheduler::Finished(WaitState& state) {
     case WaitState::Kind::GameSeconds:
         return state.Elapsed + 1e-6 >= state.Seconds;
     case WaitState::Kind::RealSeconds:
-        return Time::RealTime() >= state.Seconds;
+        return Time::RealTime() + 1e-6 >= state.Seconds; // the frame clock sums frame lengths, with rounding
     case WaitState::Kind::While:
         try {
             return !state.Condition();

@@ -230,3 +230,21 @@ TEST(MathVector, GeometryHelpers) {
 
 } // namespace
 } // namespace Engine
+
+TEST(MathSmoothDamp, FollowsTheCriticallyDampedStepAndNeverOvershoots) {
+    // One step of 0.1 s with a smoothing time of 1 s from rest: omega 2, x 0.2.
+    float velocity = 0;
+    const float x = 0.2f;
+    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float step = 2.0f * 10.0f * 0.1f;
+    EXPECT_NEAR(Engine::Mathf::SmoothDamp(10, 0, velocity, 1, INFINITY, 0.1f), (10 + step) * decay, 1e-5f);
+    EXPECT_NEAR(velocity, -2.0f * step * decay, 1e-5f);
+
+    velocity = -50;
+    EXPECT_EQ(Engine::Mathf::SmoothDamp(1, 0, velocity, 1, INFINITY, 0.1f), 0.0f) << "stopped at the target";
+    EXPECT_EQ(velocity, 0.0f);
+
+    velocity = 0;
+    const float capped = Engine::Mathf::SmoothDamp(100, 0, velocity, 1, 5, 0.1f);
+    EXPECT_NEAR(capped, 95 + (5 + 1) * decay, 1e-4f) << "the speed limit caps the change at 5 units";
+}

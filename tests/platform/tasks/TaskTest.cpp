@@ -249,6 +249,21 @@ TEST_F(TaskTest, RealTimeWaitsIgnoreGameTime) {
     EXPECT_EQ(record, (Record{"real"}));
 }
 
+TEST_F(TaskTest, WithTheFrameClockRealTimeWaitsCountTheFramesLengths) {
+    Time::UseFrameClock(true);
+    Task (*waitReal)(Record*) = [](Record* out) -> Task {
+        co_await WaitRealSeconds(1.0);
+        out->push_back("real");
+    };
+    waitReal(&record);
+    runner.StepFrames(3);
+    EXPECT_TRUE(record.empty());
+    runner.StepFrames(1); // four frames of 0.25 s, however fast they ran
+    EXPECT_EQ(record, (Record{"real"}));
+    EXPECT_DOUBLE_EQ(Time::RealTime(), 1.0);
+    Time::UseFrameClock(false);
+}
+
 struct Witness {
     Record* Out;
     ~Witness() { Out->push_back("frame destroyed"); }

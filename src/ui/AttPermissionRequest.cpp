@@ -1,0 +1,3 @@
+#include "ui/AttPermissionRequest.h"
+
+ENGINE_REGISTER(Tarvik::AttPermissionRequest)

@@ -1,0 +1,3 @@
+#include "ui/Init.h"
+
+ENGINE_REGISTER(Tarvik::Init)

@@ -1,0 +1,3 @@
+#include "ui/RaycastPaddingHelper.h"
+
+ENGINE_REGISTER(Tarvik::RaycastPaddingHelper)

@@ -1,0 +1,3 @@
+#include "view/FocusPoint.h"
+
+ENGINE_REGISTER(FocusPoint)
