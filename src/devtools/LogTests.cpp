@@ -49,9 +49,8 @@ std::string RenameGo::ConvertName(const std::string& input) {
             parts.back() += c;
     }
     if (parts.size() < 2) return input;
-    std::string tail = parts.back();
-    tail.erase(0, tail.find_first_not_of('0') == std::string::npos ? tail.size() : tail.find_first_not_of('0'));
-    if (tail.empty()) tail = "0";
+    const std::size_t firstKept = parts.back().find_first_not_of('0');
+    const std::string tail = firstKept == std::string::npos ? std::string("0") : parts.back().substr(firstKept);
     // ASCII rules on purpose: a Turkish locale would turn "I" into a dotless i.
     std::string result;
     for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
@@ -65,7 +64,8 @@ std::string RenameGo::ConvertName(const std::string& input) {
             if (letter || (c >= '0' && c <= '9')) wordStart = false;
         }
     }
-    return result + tail;
+    result.append(tail);
+    return result;
 }
 
 void PrivateTest::Reflect(Engine::FieldVisitor& visitor) {
