@@ -1,14 +1,18 @@
 // The game scene as the player runs it: the money event's fan-out, an idle minute, the checkpoint, and the
 // frame of an island switch, each on the first island with every site standing.
 #include "core/Checkpoint.h"
+#include "core/CloneTools.h"
 #include "core/EventManager.h"
 #include "islands/Building.h"
+#include "islands/BuildingUpgradeSaver.h"
 #include "islands/CurrencyManager.h"
 #include "islands/LevelIndexManager.h"
 #include "islands/Map.h"
 #include "islands/MapManager.h"
+#include "islands/NextMapManager.h"
 #include "islands/StreamingManager.h"
 #include "platform/backend/headless/HeadlessRunner.h"
+#include "platform/base/Application.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
 #include "platform/events/EventBus.h"
@@ -18,6 +22,12 @@
 #include "platform/scene/Scene.h"
 #include "platform/serializer/Resources.h"
 #include "platform/serializer/SceneLoader.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/TweenService.h"
+#include "ui/BuildingUpgradePanel.h"
+#include "ui/UIManager.h"
+#include "ui/UpgradeButton.h"
+#include "ui/UpgradeRow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -135,4 +145,99 @@ void Scenario_IslandSwitch(benchmark::State& state) {
 }
 BENCHMARK(Scenario_IslandSwitch)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
+// The same frame as the play button makes it (threshold test, checkpoint, on phones the interstitial shown and
+// the next one requested); the argument is 1 for a phone. The call itself returns within the frame.
+void Scenario_IslandSwitch_PlayButton(benchmark::State& state) {
+    Engine::Application::SetPlatform(state.range(0) ? Engine::RuntimePlatform::Android
+                                                    : Engine::RuntimePlatform::Desktop);
+    for (auto _ : state) {
+        RunningGame game;
+        if (!game.Loaded) return state.SkipWithError("the game scene did not build its first island");
+        game.Frames(39);
+        Tarvik::CurrencyManager::Instance()->AddMoney(100000000);
+        const auto start = std::chrono::steady_clock::now();
+        Tarvik::NextMapManager::Instance()->ClickPlayBtn();
+        game.Frames(1);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (Tarvik::LevelIndexManager::Instance()->CurrentIndex() != 1) return state.SkipWithError("no move");
+    }
+    Engine::Application::SetPlatform(Engine::RuntimePlatform::Desktop);
+    state.counters["target_ms"] = 16.7;
+}
+BENCHMARK(Scenario_IslandSwitch_PlayButton)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(20);
+
+} // namespace
+
+namespace {
+// The frame in which N standing buildings of the game scene pay together with the upgrade panel open: each
+// payment reaches every building's arrow, both rows with their buttons, the worksite marker and the displays
+// (N x N handler calls). Targets: at most 1 ms at N = 30 and at most 15 times that at N = 100.
+void RevenueFrame_PanelOpen(benchmark::State& state) {
+    RunningGame game;
+    if (!game.Loaded) return state.SkipWithError("the game scene did not build its first island");
+    auto* current = Tarvik::MapManager::Instance()->CurrentMap.Get();
+    const int wanted = static_cast<int>(state.range(0));
+    int standing = current->UpgradeIndex() + 1;
+    // Copies of the island, built where they are, stand their saved sites in the same frame.
+    while (standing < wanted) {
+        auto* copy = Tarvik::CloneTools::InstantiateRandom<Tarvik::Map>("Maps/Map0");
+        copy->CreateOnStart();
+        standing += copy->UpgradeIndex() + 1;
+    }
+    Tarvik::UIManager::Instance()->BuildingUpgradePanel->ShowUpgrade(*current->Buildings[0]);
+    game.Frames(30);
+    auto* currency = Tarvik::CurrencyManager::Instance();
+    for (auto _ : state) {
+        for (int frame = 0; frame < 120; ++frame) {
+            const int before = currency->MoneyAmount();
+            const auto start = std::chrono::steady_clock::now();
+            game.Frames(1);
+            const auto took = std::chrono::steady_clock::now() - start;
+            if (currency->MoneyAmount() != before) {
+                state.SetIterationTime(std::chrono::duration<double>(took).count());
+                break;
+            }
+        }
+        if (currency->MoneyAmount() > 1'000'000'000) currency->RemoveMoney(currency->MoneyAmount() - 3000000);
+    }
+    state.counters["standing"] = standing;
+    state.counters["target_ms_at_30"] = 1;
+}
+BENCHMARK(RevenueFrame_PanelOpen)->Arg(10)->Arg(30)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond);
+} // namespace
+
+namespace {
+// Two hours of play on the first island with a 50-level hold on the panel's first button at the start: the
+// tweens and objects alive at the end must be as many as after the first minute (target: under a minute of
+// CPU for the whole soak).
+void Soak_TwoHoursWithAHold(benchmark::State& state) {
+    for (auto _ : state) {
+        RunningGame game;
+        if (!game.Loaded) return state.SkipWithError("the game scene did not build its first island");
+        auto* current = Tarvik::MapManager::Instance()->CurrentMap.Get();
+        auto& panel = *Tarvik::UIManager::Instance()->BuildingUpgradePanel;
+        panel.ShowUpgrade(*current->Buildings[0]);
+        auto& button = *panel.UpgradeRows[0]->UpgradeButton;
+        button.OnPointerDown({});
+        game.Frames(60 * 8); // 50 levels at one every 0.12 s
+        button.OnPointerUp({});
+        game.Frames(60 * 60);
+        auto& tweens = Engine::Tween::ServiceFor(nullptr);
+        const int tweensEarly = tweens.Count();
+        const size_t objectsEarly = Engine::Scene::Current()->ObjectCount();
+        game.Frames(60 * 60 * 119);
+        state.counters["level"] =
+            current->Buildings[0]->GetBuildingUpgrade(Tarvik::UiUpgradeType::Productivity)->Counter();
+        state.counters["tween_growth"] = tweens.Count() - tweensEarly;
+        state.counters["object_growth"] =
+            static_cast<double>(Engine::Scene::Current()->ObjectCount()) - static_cast<double>(objectsEarly);
+    }
+    state.counters["target_s"] = 60;
+}
+BENCHMARK(Soak_TwoHoursWithAHold)->Unit(benchmark::kSecond)->Iterations(1);
 } // namespace

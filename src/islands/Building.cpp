@@ -1,9 +1,14 @@
 #include "islands/Building.h"
 
+#include "core/Decimal.h"
 #include "core/LoopTimer.h"
+#include "islands/BuildingCanvas.h"
 #include "islands/CalculationManager.h"
 #include "islands/CurrencyManager.h"
+#include "islands/EtcPoints.h"
 #include "islands/IslandTemplateCheck.h"
+#include "ui/BuildingUpgradePanel.h"
+#include "ui/UIManager.h"
 
 namespace Tarvik {
 
@@ -24,11 +29,14 @@ std::optional<Engine::DataFault> Building::CheckLoadedData() const {
 void Building::Cycle() {
     const int revenue = CalculationManager()->CycleRevenue(UpgradeAverage50());
     CurrencyManager()->AddMoney(revenue);
-    // FIXME: the figure rises on the building canvas (ShowRevenue(revenue)) once the canvas exists.
+    if (!EtcPoints) return;
+    if (Tarvik::BuildingCanvas* canvas = EtcPoints->BuildingCanvas()) canvas->ShowRevenue(Decimal(revenue));
 }
 
 void Building::OnTriggered() {
-    // FIXME: opens the building's upgrade panel once the panel exists.
+    Tarvik::UIManager* ui = UiManager();
+    if (!ui || !ui->BuildingUpgradePanel) return;
+    ui->BuildingUpgradePanel->ShowUpgrade(*this);
 }
 
 } // namespace Tarvik

@@ -2,6 +2,7 @@
 
 #include "core/EventManager.h"
 #include "islands/Building.h"
+#include "islands/BuildingCanvas.h"
 #include "islands/BuildingSO.h"
 #include "islands/BuildingTrigger.h"
 #include "islands/BuildingUpgradeSaver.h"
@@ -71,7 +72,7 @@ std::shared_ptr<BuildingSO> BuildingBase::GetBuildingSo() const {
 
 void BuildingBase::Create(Building& building) {
     _building = &building;
-    // FIXME: the revenue canvas is made here (EtcPoints.CreateCanvas) once the building fittings exist.
+    if (EtcPoints) EtcPoints->CreateCanvas(building);
     gameObject()->SetActive(true);
     _constructed = true;
     if (auto* visuals = VisualUpgradeManager()) visuals->MapVisualsOnCreate(Index);
@@ -88,7 +89,8 @@ void BuildingBase::OnUpgrade() {
 }
 
 void BuildingBase::OnMoneyAmountChanged() {
-    // FIXME: the canvas's upgrade arrow follows UpgradeAvailable() here once the building canvas exists.
+    if (!EtcPoints) return;
+    if (Tarvik::BuildingCanvas* canvas = EtcPoints->BuildingCanvas()) canvas->SetStateUpImg(UpgradeAvailable());
 }
 
 void BuildingBase::OnEnable() {

@@ -5,11 +5,14 @@
 #include "islands/ConfigManager.h"
 #include "islands/DepotManager.h"
 #include "islands/EconomyFormulas.h"
+#include "islands/LevelIndexManager.h"
 #include "islands/Map.h"
 #include "islands/MapManager.h"
 #include "islands/MapSO.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Reflection.h"
+
+#include <limits>
 
 namespace Tarvik {
 
@@ -26,12 +29,24 @@ std::int32_t CalculationManager::BuildingCost(std::int32_t buildingIndex) const 
 }
 
 std::int32_t CalculationManager::MapCost(std::int32_t mapIndex) {
-    if (const MapSO* data = DepotManager()->MapSoAt(mapIndex))
-        return EconomyFormulas::MapCost(data->BuildingAmount, Tarvik::ConfigManager::MapCost);
-    // The scene reports a short catalogue when it loads; the offer still needs a threshold, and the island's
-    // own sites are the count the data asset would have given.
     const Map* map = MapManager()->CurrentMap.Get();
     const int sites = map ? static_cast<int>(map->Buildings.size()) : 0;
+    if (const MapSO* data = DepotManager()->MapSoAt(mapIndex)) {
+        // No sites would make every move free; a count that disagrees with the template is kept but told.
+        const bool mismatch = map && mapIndex == LevelIndexManager()->CurrentIndex() && data->BuildingAmount != sites;
+        if ((data->BuildingAmount < 1 || mismatch) && _reportedMapIndexes.insert(mapIndex).second)
+            Engine::Log::Error(data->Path() + ".json: " + std::string(MapSO::TypeText) + ": BuildingAmount " +
+                               std::to_string(data->BuildingAmount) + " differs from the " + std::to_string(sites) +
+                               " sites of the island" +
+                               (data->BuildingAmount < 1 ? "; the threshold counts the island's sites" : ""));
+        if (data->BuildingAmount >= 1)
+            return EconomyFormulas::MapCost(data->BuildingAmount, Tarvik::ConfigManager::MapCost);
+        // With no sites to count either, the offer stays out of reach rather than free.
+        return sites > 0 ? EconomyFormulas::MapCost(sites, Tarvik::ConfigManager::MapCost)
+                         : std::numeric_limits<std::int32_t>::max();
+    }
+    // The scene reports a short catalogue when it loads; the offer still needs a threshold, and the island's
+    // own sites are the count the data asset would have given.
     if (_reportedMapIndexes.insert(mapIndex).second)
         Engine::Log::Error("CalculationManager: DepotManager.MapSos has no island data at index " +
                            std::to_string(mapIndex) + "; the threshold counts the " + std::to_string(sites) +

@@ -24,12 +24,14 @@ class TravellerSubContractor;
 class CharacterContractor : public MonoSingleton<CharacterContractor> {
     ENGINE_COMPONENT(CharacterContractor, "Tarvik.CharacterContractor")
 public:
+    /// The three sub-contractors; set in the editor.
     Engine::Ref<Tarvik::CustomerSubContractor> CustomerSubContractor;
     Engine::Ref<Tarvik::SittingSubContractor> SittingSubContractor;
     Engine::Ref<Tarvik::TravellerSubContractor> TravellerSubContractor;
     /// The material of each look.
     std::map<CharacterType, std::shared_ptr<Engine::Material>> CharacterMaterialsDict;
 
+    /// Forwards to the sub-contractors (nothing when one is missing).
     void CreateCustomer(Building& building);
     void CreateSitting(Engine::Transform& chair);
     void CreateTraveller();

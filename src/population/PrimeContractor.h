@@ -18,6 +18,7 @@ public:
     void CreateCustomer(Building& building);
     /// A seated guest at a chair's character point.
     void CreateSitting(Engine::Transform& chair);
+    /// One unit of the kind the name gives.
     void CreateTraveller();
     /// A table on the building's first free upgrade point; nothing when every point is taken.
     void CreateTableWithChair(Building& building);

@@ -14,7 +14,9 @@ class Building;
 class Customer : public WanderBase {
     ENGINE_COMPONENT(Customer, "Tarvik.Customer")
 public:
+    /// The animated part; set in the template.
     Engine::Ref<Tarvik::AnimationBase> AnimationBase;
+    /// The look; set in the template.
     Engine::Ref<Tarvik::SkinnedBase> SkinnedBase;
     /// Walks from where it stands to the building's entrance point.
     void InitializeWalking(Building& building);
@@ -25,7 +27,9 @@ public:
 class Traveller : public WanderBase {
     ENGINE_COMPONENT(Traveller, "Tarvik.Traveller")
 public:
+    /// The animated part; set in the template.
     Engine::Ref<Tarvik::AnimationBase> AnimationBase;
+    /// The look; set in the template.
     Engine::Ref<Tarvik::SkinnedBase> SkinnedBase;
     void Initialize();
     void Reflect(Engine::FieldVisitor& visitor) override;
@@ -35,6 +39,7 @@ public:
 class Sitting : public AnimationBase {
     ENGINE_COMPONENT(Sitting, "Tarvik.Sitting")
 public:
+    /// The look; set in the template.
     Engine::Ref<Tarvik::SkinnedBase> SkinnedBase;
     void Initialize();
     void Reflect(Engine::FieldVisitor& visitor) override;
@@ -51,6 +56,7 @@ private:
 class Fish : public WanderBase {
     ENGINE_COMPONENT(Fish, "Tarvik.Fish")
 public:
+    /// The animated part; set in the template.
     Engine::Ref<Tarvik::AnimationBase> AnimationBase;
     void Initialize();
     void Reflect(Engine::FieldVisitor& visitor) override;
@@ -60,6 +66,7 @@ public:
 class Boat : public WanderBase {
     ENGINE_COMPONENT(Boat, "Tarvik.Boat")
 public:
+    /// Starts the unit where the sub-contractor placed it.
     void Initialize();
 };
 
@@ -67,6 +74,7 @@ public:
 class Car : public WanderBase {
     ENGINE_COMPONENT(Car, "Tarvik.Car")
 public:
+    /// Starts the unit where the sub-contractor placed it.
     void Initialize();
 };
 
@@ -74,6 +82,7 @@ public:
 class Pickup : public WanderBase {
     ENGINE_COMPONENT(Pickup, "Tarvik.Pickup")
 public:
+    /// Starts the unit where the sub-contractor placed it.
     void Initialize();
 };
 
@@ -81,6 +90,7 @@ public:
 class Truck : public WanderBase {
     ENGINE_COMPONENT(Truck, "Tarvik.Truck")
 public:
+    /// Starts the unit where the sub-contractor placed it.
     void Initialize();
 };
 
@@ -88,6 +98,7 @@ public:
 class Balloon : public SubMainBase {
     ENGINE_COMPONENT(Balloon, "Tarvik.Balloon")
 public:
+    /// Starts the unit where the sub-contractor placed it.
     void Initialize();
 };
 
@@ -95,6 +106,7 @@ public:
 class Helicopter : public SubMainBase {
     ENGINE_COMPONENT(Helicopter, "Tarvik.Helicopter")
 public:
+    /// Starts the unit where the sub-contractor placed it.
     void Initialize();
 };
 
@@ -102,6 +114,7 @@ public:
 class Plane : public SubMainBase {
     ENGINE_COMPONENT(Plane, "Tarvik.Plane")
 public:
+    /// Starts the unit where the sub-contractor placed it.
     void Initialize();
 };
 

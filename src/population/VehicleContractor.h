@@ -16,6 +16,7 @@ class TruckSubContractor;
 class VehicleContractor : public MonoSingleton<VehicleContractor> {
     ENGINE_COMPONENT(VehicleContractor, "Tarvik.VehicleContractor")
 public:
+    /// The seven sub-contractors; set in the editor.
     Engine::Ref<Tarvik::CarSubContractor> CarSubContractor;
     Engine::Ref<Tarvik::BoatSubContractor> BoatSubContractor;
     Engine::Ref<Tarvik::PlaneSubContractor> PlaneSubContractor;

@@ -75,7 +75,7 @@ protected:
     }
 
     // Every site of the shipped first island standing with both tracks at level; the scenery count as given.
-    void SeedIsland(int level, int sceneryCount) {
+    void SeedIsland(int level, int sceneryCount, bool standing = true) {
         std::vector<const json*> stack{&island};
         while (!stack.empty()) {
             const json& object = *stack.back();
@@ -84,7 +84,7 @@ protected:
                 const std::string type = component.value("type", "");
                 const json fields = component.value("fields", json::object());
                 if (type == "Tarvik.Building") {
-                    Seed(fields["Id"].get<std::string>() + "Constructed", 2, 1);
+                    Seed(fields["Id"].get<std::string>() + "Constructed", 2, standing);
                     Seed(fields["Id"].get<std::string>() + "_prevIndex", 1, level < 5 ? -2 : (level - 5) / 10);
                 } else if (type == "Tarvik.BuildingUpgradeSaver") {
                     Seed(fields["Id"].get<std::string>(), 1, level);
@@ -212,6 +212,61 @@ TEST_F(PopulationRunTest, HighLevelsPlaceMovingUnitsOfEveryKindAndARestartShowsT
     first.erase("Sitting");
     again.erase("Sitting");
     EXPECT_EQ(again, first);
+}
+
+TEST_F(PopulationRunTest, ASeededRunRepeatsThePopulationLooksIncluded) {
+    SeedIsland(50, 0);
+    fs::copy_file(At("a.db"), At("seeded.db"));
+    auto dumpOf = [&](const std::string& name) {
+        fs::copy_file(At("seeded.db"), At("a.db"), fs::copy_options::overwrite_existing);
+        EXPECT_EQ(Run("--headless --seconds 4 --seed 21 --dump-scene " + At(name)), 0) << Stderr;
+        std::ifstream in(At(name));
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    const std::string first = dumpOf("first.json");
+    EXPECT_NE(first.find("Materials/Character"), std::string::npos);
+    EXPECT_EQ(dumpOf("second.json"), first);
+}
+
+// Site 0 at (5, 4): one Productivity purchase brings the average to 5 and plays branch 0 ([Customer,
+// TableWithChair] on the shipped island) and shows the first scenery piece; a Training purchase 10 s later leaves
+// the average at 5 and adds nothing.
+TEST_F(PopulationRunTest, APurchaseReachingAverage5PlaysTheFirstBranchAndShowsOnePiece) {
+    SeedIsland(0, 0, false);
+    std::string site, productivity, training;
+    for (const auto& child : island.at("children"))
+        if (child.at("name") == "Sites")
+            for (const auto& component : child.at("children").at(0).at("components")) {
+                const std::string type = component.at("type");
+                const std::string id = component.at("fields").value("Id", "");
+                if (type == "Tarvik.Building") site = id;
+                if (type == "Tarvik.BuildingUpgradeSaver") (productivity.empty() ? productivity : training) = id;
+            }
+    Seed(site + "Constructed", 2, 1);
+    Seed(productivity, 1, 5);
+    Seed(training, 1, 4);
+    Seed("Money", 1, 10000);
+    std::ofstream(At("input.txt")) << "300 tap @id:" << site << "\n"
+                                   << "330 tap @**/ProductivityRow/UpgradeButton\n"
+                                   << "930 tap @**/TrainingRow/UpgradeButton\n";
+    ASSERT_EQ(
+        Run("--headless --seconds 17 --seed 3 --input-script " + At("input.txt") + " --dump-scene " + At("d.json")), 0)
+        << Stderr;
+    EXPECT_EQ(Get(productivity), 6);
+    EXPECT_EQ(Get(training), 5);
+    EXPECT_EQ(Get(site + "_prevIndex"), 0);
+    EXPECT_EQ(Get("Counter" + sceneryId), 1);
+    const auto entries = Active(At("d.json"));
+    const auto census = Census(entries);
+    EXPECT_EQ(census.at("Customer"), 1);
+    EXPECT_EQ(census.at("TableWithChair"), 1);
+    std::set<std::string> pieces;
+    for (const auto& entry : entries)
+        if (const std::string path = entry.Object.at("path"); path.starts_with("Map0/CityVisuals/Piece"))
+            pieces.insert(path);
+    EXPECT_EQ(pieces, (std::set<std::string>{"Map0/CityVisuals/Piece0_0"}));
 }
 
 TEST_F(PopulationRunTest, TheSavedSceneryCountIsShownAndANegativeOneShowsNothing) {

@@ -210,13 +210,13 @@ TEST_F(StartUpRunTest, PicturesShowThePlateTheIslandAndTheOffer) {
     const auto sand = plate.At(270, 480), grass = island.At(100, 650);
     EXPECT_GT(sand[0], sand[2] + 60) << "sand is warm";
     EXPECT_GT(grass[1], grass[0] + 40) << "grass is green";
-    // The money panel's dark bar at the top once the play screen shows, and the offer's grey button at the
-    // bottom only where a next island exists.
+    // The money panel's dark bar at the top (right of its figure) once the play screen shows, and the offer's grey
+    // button at the bottom only where a next island exists.
     for (const Picture* picture : {&island, &last}) {
-        const auto bar = picture->At(330, 60);
+        const auto bar = picture->At(368, 60);
         EXPECT_LT(bar[0] + bar[1] + bar[2], 300);
     }
-    const auto platesTop = plate.At(330, 60);
+    const auto platesTop = plate.At(368, 60);
     EXPECT_GT(platesTop[0] + platesTop[1] + platesTop[2], 300) << "no panel before the first island";
     const auto offer = island.At(270, 892), none = last.At(270, 892);
     EXPECT_LT(std::abs(offer[0] - offer[1]) + std::abs(offer[1] - offer[2]), 20) << "the grey offer button";
@@ -264,4 +264,40 @@ TEST_F(StartUpRunTest, ARefusedFirstIslandLeavesTheGameRunningWithMoneyAndIndexK
     EXPECT_EQ(LinesWith("Maps/Map0.json: Map0: Tarvik.Map.Buildings"), 1) << Stderr;
     EXPECT_EQ(Get("Money"), "1:5000");
     EXPECT_EQ(Get("GameLevelIndex"), "1:0");
+}
+
+// Pictures of the main road: no figure before the first revenue, the "100" over the first building at frame
+// 130, the upgrade burst during a held buy button, and none once it is hidden. The figure and the burst are the
+// only warm yellow over the island, so they are counted by that colour in the middle of the screen.
+TEST_F(StartUpRunTest, PicturesShowTheRevenueFigureAndTheUpgradeBurst) {
+    std::ifstream in(fs::path(TARVIK_SOURCE_RESOURCES) / "Maps/Map0.json");
+    const auto island = nlohmann::json::parse(in);
+    std::string site0;
+    for (const auto& child : island["children"])
+        if (child["name"] == "Sites")
+            for (const auto& component : child["children"][0]["components"])
+                if (component["type"] == "Tarvik.Building") site0 = component["fields"]["Id"];
+    ASSERT_FALSE(site0.empty());
+    Seed("Money", 1, 1000); // 101,000 once the session gift pays at frame 60
+    // The gift panel's coin would count as yellow: it is closed first.
+    std::ofstream(At("road.txt")) << "72 tap @**/SessionGiftPanel/**/CloseBtn\n110 screenshot " << At("f110.png")
+                                  << "\n130 screenshot " << At("f130.png") << "\n300 tap @id:" << site0
+                                  << "\n330 hold @**/ProductivityRow/UpgradeButton 40\n345 screenshot "
+                                  << At("hold.png") << "\n400 screenshot " << At("after.png") << "\n410 quit\n";
+    const int code = Run("--seconds 8 --input-script " + At("road.txt"));
+    if (code == 2) GTEST_SKIP() << "no display for the window: " << Stderr;
+    ASSERT_EQ(code, 0) << Stderr;
+    auto yellow = [](const Picture& picture) {
+        int count = 0;
+        for (int y = 150; y < 510; ++y)
+            for (int x = 100; x < 440; ++x) {
+                const auto p = picture.At(x, y);
+                count += p[0] > 200 && p[1] >= 170 && p[1] <= 235 && p[2] < 120;
+            }
+        return count;
+    };
+    EXPECT_LT(yellow(Read(At("f110.png"))), 10) << "no figure before the first revenue";
+    EXPECT_GT(yellow(Read(At("f130.png"))), 40) << "the first revenue's figure";
+    EXPECT_GT(yellow(Read(At("hold.png"))), 1000) << "the burst during the hold";
+    EXPECT_LT(yellow(Read(At("after.png"))), 500) << "hidden 0.2 s after the release";
 }

@@ -40,8 +40,13 @@ protected:
 
 TEST_F(CalculationManagerTest, TheThresholdCountsTheIslandsSites) {
     EXPECT_EQ(calculation->MapCost(0), 3000000);
-    EXPECT_EQ(calculation->MapCost(1), 0);
     EXPECT_TRUE(Log::Captured().empty());
+    // Island data without sites would make the move free: out of reach instead, told once.
+    EXPECT_EQ(calculation->MapCost(1), 2147483647);
+    EXPECT_EQ(calculation->MapCost(1), 2147483647);
+    EXPECT_EQ(Log::Count(LogLevel::Error, ".json: Tarvik.MapSO: BuildingAmount 0 differs from the 0 sites of the "
+                                          "island; the threshold counts the island's sites"),
+              1);
     EXPECT_EQ(calculation->BuildingCost(1), 102000);
     EXPECT_EQ(calculation->CycleRevenue(4), 499);
     EXPECT_EQ(calculation->UpgradeCost(4), 5988);

@@ -40,20 +40,23 @@ TEST_F(GameManagerTest, TheFirstIslandComesOneSecondAfterTheFirstFrame) {
     EXPECT_EQ(Count("MapDestroyed"), 0);
     EXPECT_EQ(Count("AfterCreateMap"), 1);
     EXPECT_EQ(LogLinesWith(LogLevel::Error, ""), 0);
-    EXPECT_EQ(LogLinesWith(LogLevel::Warning, ""), 0);
+    for (const auto& line : Engine::Log::Captured())
+        EXPECT_NE(line.Level, LogLevel::Warning) << line.Text;
 }
 
 TEST_F(GameManagerTest, AFreshLaunchStartsFromTheInitialMoneyAndEarnsEverySecond) {
     Load();
     Frames(60);
-    // Fresh launch: the reset of the newly begun island, then the island's first money event.
-    EXPECT_EQ(events, (std::vector<std::string>{"MoneyAmountChanged", "MoneyAmountChanged", "AfterCreateMap"}));
-    EXPECT_EQ(Currency().MoneyAmount(), 1000);
+    // Fresh launch: the reset of the newly begun island, the island's first money event, then the session
+    // gift of one hour on top of the initial money.
+    EXPECT_EQ(events, (std::vector<std::string>{"MoneyAmountChanged", "MoneyAmountChanged", "MoneyAmountChanged",
+                                                "AfterCreateMap"}));
+    EXPECT_EQ(Currency().MoneyAmount(), 101000);
     Frames(90); // 2.5 s
-    EXPECT_EQ(Currency().MoneyAmount(), 1100);
+    EXPECT_EQ(Currency().MoneyAmount(), 101100);
     Frames(540); // 11.5 s
-    EXPECT_EQ(Currency().MoneyAmount(), 2000);
-    EXPECT_GE(store->LoadInt("Money", 0), 1900) << "saved at the checkpoint of every second";
+    EXPECT_EQ(Currency().MoneyAmount(), 102000);
+    EXPECT_GE(store->LoadInt("Money", 0), 101900) << "saved at the checkpoint of every second";
 }
 
 TEST_F(GameManagerTest, ARestartKeepsTheSavedMoneyAndIsland) {
@@ -64,9 +67,9 @@ TEST_F(GameManagerTest, ARestartKeepsTheSavedMoneyAndIsland) {
         int MoneyEvents;
     };
     const Case cases[] = {
-        {"nothing bought yet on the first island", 0, false, 1},
-        {"a second building on the first island", 0, true, 1},
-        {"the second island", 1, false, 1},
+        {"nothing bought yet on the first island", 0, false, 2},
+        {"a second building on the first island", 0, true, 2},
+        {"the second island", 1, false, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -78,7 +81,8 @@ TEST_F(GameManagerTest, ARestartKeepsTheSavedMoneyAndIsland) {
         Frames(60);
         ASSERT_NE(Island(), nullptr);
         EXPECT_EQ(Island()->Name(), "Map" + std::to_string(c.Index));
-        EXPECT_EQ(Currency().MoneyAmount(), 4321);
+        // The session gift of one hour (no quit saved) comes on top.
+        EXPECT_EQ(Currency().MoneyAmount(), 104321);
         EXPECT_EQ(Count("MoneyAmountChanged"), c.MoneyEvents);
         TearDown();
     }

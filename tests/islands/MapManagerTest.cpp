@@ -50,7 +50,7 @@ TEST_F(MapManagerTest, AMoveReplacesTheIslandAndTheSaveNeverMixesTwoIslands) {
     Frames(100);
     Ref<Tarvik::Map> left = Island();
     const int moneyLeft = Currency().MoneyAmount();
-    EXPECT_EQ(moneyLeft, 3000000) << "the first revenue comes at frame 120";
+    EXPECT_EQ(moneyLeft, 3100000) << "the session gift of one hour; the first revenue comes at frame 120";
 
     // What a process killed while the new island's handlers run would find in its save.
     std::optional<std::pair<int, int>> savedMidSwitch;

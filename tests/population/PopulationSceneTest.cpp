@@ -16,7 +16,9 @@
 #include "population/PrimeContractor.h"
 #include "population/SubContractors.h"
 #include "population/TableWithChair.h"
+#include "population/UnitTemplateCheck.h"
 #include "population/UpgradePoint.h"
+#include "population/VehicleContractor.h"
 #include "population/VisualUpgradeBranchIE.h"
 #include "population/VisualUpgradeManager.h"
 #include "population/VisualUpgradePointIE.h"
@@ -135,6 +137,53 @@ TEST_F(PopulationSceneTest, TheReplayRebuildsTheStandingSitesFromTheirLevelsAndA
     again.erase("Sitting");
     EXPECT_EQ(again, expected);
     EXPECT_EQ(activated(1), (std::vector<bool>{true, true, false, false}));
+}
+
+TEST_F(PopulationSceneTest, TheReplayOfAFixtureIslandPlaysExactlyTheStandingSitesBranches) {
+    using V = VisualUpgradeType;
+    // The shipped island's template, its branches rewritten before the island is made from it.
+    auto* map = Engine::Resources::Load<Map>("Maps/Map0");
+    const std::vector<std::vector<std::vector<V>>> sites = {
+        {{V::Customer, V::_, V::Customer, V::Car}, {V::TableWithChair}, {V::Truck}, {V::Pickup}, {V::Balloon}},
+        {{V::Boat}, {V::TableWithChair, V::TableWithChair}, {V::Fish}, {V::Fish}, {V::Fish}},
+        {{V::Traveller}, {V::Traveller}, {V::Traveller}, {V::Traveller}, {V::Traveller}},
+        {{V::Helicopter}, {V::Helicopter}, {V::Helicopter}, {V::Helicopter}, {V::Helicopter}}};
+    for (size_t i = 0; i < sites.size(); ++i)
+        for (size_t k = 0; k < 5; ++k)
+            map->Buildings[i]->VisualUpgradeRootIE->Branches()[k]->SetArray(sites[i][k]);
+    const std::vector<std::vector<V>> island = {{V::Plane}, {V::_____________}, {V::Car, V::Car}, {V::Boat}, {}};
+    for (size_t k = 0; k < island.size(); ++k)
+        map->VisualUpgradeRootIE->Branches()[k]->SetArray(island[k]);
+    SeedSite(0, 4, 5);
+    SeedSite(1, 15, 15);
+    SeedSite(2, 50, 50);
+    SeedSite(3, 50, 50, false);
+    auto pointId = [&](int site, int point) {
+        return map->Buildings[static_cast<size_t>(site)]
+            ->VisualUpgradePointIE->GetPointList()[static_cast<size_t>(point)]
+            ->Id;
+    };
+    store->SaveBool("Activated" + pointId(0, 0), true);
+    store->SaveBool("Activated" + pointId(3, 0), true);
+    Start();
+    std::map<std::string, int> census = Census();
+    const int guests = census["Sitting"];
+    census.erase("Sitting");
+    const std::map<std::string, int> expected = {{"Customer", 0}, {"Traveller", 5},  {"Table", 2},  {"Car", 2},
+                                                 {"Pickup", 0},   {"Truck", 0},      {"Boat", 1},   {"Fish", 0},
+                                                 {"Plane", 1},    {"Helicopter", 0}, {"Balloon", 0}};
+    EXPECT_EQ(census, expected);
+    EXPECT_GE(guests, 2);
+    EXPECT_LE(guests, 8);
+    world.reset();
+    EXPECT_TRUE(store->LoadBool("Activated" + pointId(1, 0), false));
+    EXPECT_TRUE(store->LoadBool("Activated" + pointId(1, 1), false));
+    EXPECT_FALSE(store->LoadBool("Activated" + pointId(1, 2), true));
+    EXPECT_FALSE(store->LoadBool("Activated" + pointId(0, 0), true));
+    EXPECT_TRUE(store->LoadBool("Activated" + pointId(3, 0), false));
+    EXPECT_EQ(store->LoadInt(map->Buildings[0]->Id + "_prevIndex", 9), -2);
+    EXPECT_EQ(store->LoadInt(map->Buildings[1]->Id + "_prevIndex", 9), 1);
+    EXPECT_EQ(store->LoadInt(map->Buildings[2]->Id + "_prevIndex", 9), 4);
 }
 
 TEST_F(PopulationSceneTest, APurchaseThatBringsTheAverageTo5PlaysBranch0AndShowsOneScenePiece) {
@@ -318,6 +367,94 @@ TEST_F(PopulationSceneTest, AReusedGuestStartsFromTheDefaultStateAndForgetsItsPe
     PoolTracker::Instance()->OnMapDestroyed();
     Frames(150);
     EXPECT_EQ(first->GetAnimator()->GetInteger("Index"), 0);
+}
+
+TEST_F(PopulationSceneTest, IslandRebuildsReuseThePooledCopiesInsteadOfMakingMore) {
+    SeedAllSites(50);
+    Start();
+    auto& pool = Engine::ObjectPool::Current();
+    // Copies of each template in the scene, shown or parked.
+    auto copies = [&] {
+        std::map<const Engine::GameObject*, int> count;
+        for (Engine::Transform* root : world->scene.RootTransforms())
+            if (auto info = pool.InfoOf(*root->gameObject()); info && info->Template) ++count[info->Template];
+        for (Engine::Transform* parked : pool.Root()->transform()->Children())
+            if (auto info = pool.InfoOf(*parked->gameObject()); info && info->Template) ++count[info->Template];
+        return count;
+    };
+    std::map<const Engine::GameObject*, int> largest;
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0) Maps().CreateCurrentMap();
+        Frames(2);
+        // Reused boats and fish start at their template's speeds again, not at their last random ones.
+        for (Boat* boat : Live<Boat>())
+            EXPECT_FLOAT_EQ(boat->SplineController->Speed, 2.5f);
+        for (Fish* fish : Live<Fish>()) {
+            EXPECT_FLOAT_EQ(fish->SplineController->Speed, 1.5f);
+            EXPECT_FLOAT_EQ(fish->AnimationBase->GetAnimator()->Speed(), 1.0f);
+        }
+        Frames(60 * 11);
+        std::map<const Engine::GameObject*, int> shown;
+        for (Engine::Transform* root : world->scene.RootTransforms())
+            if (auto info = pool.InfoOf(*root->gameObject());
+                info && info->Template && !info->Parked && root->gameObject()->ActiveSelf())
+                ++shown[info->Template];
+        for (const auto& [original, count] : shown)
+            largest[original] = std::max(largest[original], count);
+    }
+    ASSERT_FALSE(largest.empty());
+    for (const auto& [original, count] : copies())
+        EXPECT_LE(count, largest[original]) << original->Name();
+}
+
+TEST_F(PopulationSceneTest, MissingEditorDataIsReportedAndItsRequestsMakeNothing) {
+    Start();
+    auto* prime = PrimeContractor::Instance();
+    auto* vehicles = VehicleContractor::Instance();
+    // An empty template list and an unset sub-contractor: one error each, nothing made.
+    vehicles->CarSubContractor->Units.clear();
+    vehicles->BoatSubContractor = nullptr;
+    const int boats = Count<Boat>();
+    const int cars = Count<Car>();
+    prime->CreateCar();
+    prime->CreateBoat();
+    EXPECT_EQ(Count<Car>(), cars);
+    EXPECT_EQ(Count<Boat>(), boats);
+    EXPECT_EQ(LogLinesWith(Engine::LogLevel::Error, "Tarvik.CarSubContractor on Cars: no unit template"), 1);
+    EXPECT_EQ(LogLinesWith(Engine::LogLevel::Error, "BoatSubContractor is not set"), 1);
+    std::vector<std::string> faults;
+    vehicles->MissingEditorData(faults);
+    vehicles->CarSubContractor->MissingEditorData(faults);
+    EXPECT_EQ(faults, (std::vector<std::string>{"BoatSubContractor", "Units"}));
+
+    // Templates that lack the pieces their units reach for are named when checked, and still place safely.
+    Engine::GameObject* bare = world->scene.CreateGameObject("Bare");
+    auto* car = bare->AddComponent<Car>();
+    auto* table = world->scene.CreateGameObject("Table")->AddComponent<TableWithChair>();
+    faults.clear();
+    UnitTemplateCheck::Collect(car, "Units[0]", faults);
+    UnitTemplateCheck::Collect(table, "TableWithChair", faults);
+    EXPECT_EQ(faults, (std::vector<std::string>{"Units[0] (no SubMain)", "Units[0] (no SplineController)",
+                                                "TableWithChair (no chairs)"}));
+    vehicles->CarSubContractor->Units = {car};
+    prime->CreateCar();
+    EXPECT_EQ(Count<Car>(), cars + 2); // the bare template itself and its copy, which stays where it was placed
+    table->Initialize();
+    EXPECT_TRUE(table->gameObject()->ActiveSelf());
+
+    // A look without a material keeps the template's, with one warning per look.
+    auto* characters = CharacterContractor::Instance();
+    characters->CharacterMaterialsDict.clear();
+    for (int i = 0; i < 40; ++i)
+        prime->CreateTraveller();
+    const auto* templateLook =
+        characters->TravellerSubContractor->Units[0]->SkinnedBase->MeshRenderer->SharedMaterial().get();
+    int kept = 0;
+    for (Traveller* traveller : Live<Traveller>())
+        kept += traveller->SkinnedBase->MeshRenderer->SharedMaterial().get() == templateLook;
+    EXPECT_GE(kept, 40);
+    EXPECT_LE(LogLinesWith(Engine::LogLevel::Warning, "has no material"), 10);
+    EXPECT_GE(LogLinesWith(Engine::LogLevel::Warning, "has no material"), 1);
 }
 
 TEST_F(PopulationSceneTest, AnIslandBranchSkipsBuildingBoundEntriesSeparatorsAndUnknownNumbers) {

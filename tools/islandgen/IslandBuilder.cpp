@@ -2,11 +2,13 @@
 
 #include "NameGuid.h"
 #include "islands/Building.h"
+#include "islands/BuildingCanvas.h"
 #include "islands/BuildingTrigger.h"
 #include "islands/BuildingUpgradeSaver.h"
 #include "islands/EtcPoints.h"
 #include "islands/Island.h"
 #include "islands/Map.h"
+#include "islands/UpImg.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/WorldImage.h"
@@ -277,16 +279,25 @@ GameObject* BuildIsland(const IslandPlan::Island& island, Engine::Scene& scene) 
 }
 
 GameObject* BuildBuildingCanvas(Engine::Scene& scene) {
-    // The canvas's own behaviour comes later; for now it holds the arrow and the rising figure.
+    // The arrow and the figure are turned once to the fixed-angle camera by the canvas, so they do not turn
+    // themselves every frame.
     GameObject* root = Child(scene, nullptr, "BuildingCanvas");
+    auto* canvas = root->AddComponent<Tarvik::BuildingCanvas>();
     GameObject* arrow = Child(scene, root, "UpImg", {0.0f, 1.2f, 0.0f});
     auto* image = arrow->AddComponent<Engine::WorldImage>();
     image->Tint = {0.3f, 0.85f, 0.3f, 1.0f};
     image->Size = {0.8f, 0.8f};
+    image->FaceCamera = false;
+    auto* upImg = arrow->AddComponent<Tarvik::UpImg>();
     GameObject* money = Child(scene, root, "MoneyMain");
-    auto* text = Child(scene, money, "MoneyTmp")->AddComponent<Engine::WorldText>();
+    GameObject* figure = Child(scene, money, "MoneyTmp");
+    auto* text = figure->AddComponent<Engine::WorldText>();
     text->TextColor = {1.0f, 0.86f, 0.3f, 1.0f};
     text->LineHeight = 0.8f;
+    text->FaceCamera = false;
+    canvas->UpImg = upImg;
+    canvas->MoneyMain = money->transform();
+    canvas->MoneyTmp = text;
     return root;
 }
 

@@ -160,10 +160,12 @@ void OffsetIds(json& node, std::int64_t offset) {
 // contractors with their sub-contractors and one copy of every unit template (also written under Units/).
 void ProducePopulation(const fs::path& resources, std::map<std::string, std::string>& files,
                        std::vector<std::string>& faults) {
-    std::string error;
-    auto document = Engine::JsonSerializer::ReadFile(resources / "Scenes/Game.json", error);
-    if (!document) {
-        faults.push_back("Scenes/Game.json: " + error);
+    // The hand-written part keeps its key order and layout, so the generator's edit is the Population object
+    // alone and hand edits of the rest stay small diffs.
+    const std::string text = ReadText(resources / "Scenes/Game.json");
+    nlohmann::ordered_json document = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (document.is_discarded() || !document.contains("objects")) {
+        faults.push_back("Scenes/Game.json: not a scene file");
         return;
     }
     Engine::Scene scene("Units");
@@ -173,14 +175,13 @@ void ProducePopulation(const fs::path& resources, std::map<std::string, std::str
     json generated = Engine::JsonSerializer::SaveObject(*population);
     OffsetIds(generated, PopulationIdBase);
 
-    json& objects = (*document)["objects"];
-    json kept = json::array();
+    nlohmann::ordered_json kept = nlohmann::ordered_json::array();
     size_t after = 0;
-    for (auto& object : objects) {
+    for (auto& object : document["objects"]) {
         if (object.value("name", "") == "Population") continue;
         if (object.value("name", "") == "Managers") {
             // The contractors live on the Population object, next to what they hold.
-            json components = json::array();
+            nlohmann::ordered_json components = nlohmann::ordered_json::array();
             for (auto& component : object["components"])
                 if (!PopulationTypes.contains(component.value("type", ""))) components.push_back(component);
             object["components"] = components;
@@ -188,9 +189,9 @@ void ProducePopulation(const fs::path& resources, std::map<std::string, std::str
         }
         kept.push_back(object);
     }
-    kept.insert(kept.begin() + static_cast<std::ptrdiff_t>(after), generated);
-    objects = kept;
-    files["Scenes/Game.json"] = Engine::JsonSerializer::ToText(*document);
+    kept.insert(kept.begin() + static_cast<std::ptrdiff_t>(after), nlohmann::ordered_json::parse(generated.dump()));
+    document["objects"] = kept;
+    files["Scenes/Game.json"] = document.dump(2) + "\n";
 }
 
 // Templates the description no longer produces would still be picked up by the game.

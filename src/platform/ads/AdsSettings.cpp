@@ -16,6 +16,10 @@ void AdsSettings::Reflect(FieldVisitor& visitor) {
     visitor.Field("InterstitialUnitId", InterstitialUnitId);
 }
 
+void AdsSettings::MissingEditorData(std::vector<std::string>& fieldNames) const {
+    if (InterstitialUnitId.empty()) fieldNames.push_back("InterstitialUnitId");
+}
+
 } // namespace Engine
 
 ENGINE_REGISTER(Engine::AdsSettings)

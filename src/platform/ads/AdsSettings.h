@@ -2,6 +2,7 @@
 #include "platform/scene/Component.h"
 
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -20,6 +21,8 @@ public:
     static std::string InterstitialUnitIdOf(const Scene& scene);
 
     void Reflect(FieldVisitor& visitor) override;
+    /// An empty unit id: every load would fail, and the game does not try again.
+    void MissingEditorData(std::vector<std::string>& fieldNames) const override;
 };
 
 } // namespace Engine

@@ -1,4 +1,5 @@
 #include "platform/render/RenderSystem.h"
+#include "platform/render/ParticleSystem.h"
 
 #include "platform/base/Log.h"
 #include "platform/render/Camera.h"
@@ -62,6 +63,12 @@ void RenderSystem::Add(WorldImage* image) {
 }
 void RenderSystem::Remove(WorldImage* image) {
     RemoveFrom(_images, image);
+}
+void RenderSystem::Add(ParticleSystem* particles) {
+    AddTo(_particles, particles);
+}
+void RenderSystem::Remove(ParticleSystem* particles) {
+    RemoveFrom(_particles, particles);
 }
 
 int RenderSystem::AddOverlayHook(std::function<void(std::vector<OverlayItem>&)> hook) {
@@ -150,6 +157,13 @@ const RenderList& RenderSystem::Build() {
         item.Tint = image->Tint;
         item.TexturePath = image->TexturePath;
         _list.Billboards.push_back(std::move(item));
+    }
+    for (ParticleSystem* particles : _particles) {
+        if (!IsAlive(particles)) continue;
+        const size_t first = _list.Billboards.size();
+        particles->AppendQuads(_list.Billboards);
+        for (size_t i = first; i < _list.Billboards.size(); ++i)
+            _list.Billboards[i].Rotation = facing;
     }
     for (WorldText* text : _texts) {
         if (!IsAlive(text) || text->Text.empty()) continue;

@@ -12,6 +12,7 @@ namespace Engine {
 class Camera;
 class Light;
 class MeshRenderer;
+class ParticleSystem;
 class WorldImage;
 class WorldText;
 
@@ -51,6 +52,8 @@ public:
     void Remove(WorldText* text);
     void Add(WorldImage* image);
     void Remove(WorldImage* image);
+    void Add(ParticleSystem* particles);
+    void Remove(ParticleSystem* particles);
 
 private:
     template <class T> static void AddTo(std::vector<T*>& list, T* item);
@@ -68,6 +71,7 @@ private:
     std::vector<Light*> _lights;
     std::vector<WorldText*> _texts;
     std::vector<WorldImage*> _images;
+    std::vector<ParticleSystem*> _particles;
     std::unordered_map<uint64_t, size_t> _batchIndex;
     std::unordered_map<uint64_t, size_t> _lastCounts;
 };

@@ -51,6 +51,12 @@ std::optional<DateTime> CachedSaveStore::TryLoadDateTime(std::string_view key) {
     return DateTime::FromMicroseconds(value->Value);
 }
 
+std::optional<SaveValue> CachedSaveStore::TryLoadValue(std::string_view key) {
+    const auto it = _entries.find(key);
+    if (it == _entries.end() || !it->second.Present) return std::nullopt;
+    return it->second.Value;
+}
+
 void CachedSaveStore::SaveInt(std::string_view key, int value) {
     Store(key, {SaveValueType::Int, value});
 }

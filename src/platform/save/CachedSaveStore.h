@@ -28,6 +28,7 @@ public:
     bool LoadBool(std::string_view key, bool defaultValue) override;
     DateTime LoadDateTime(std::string_view key, DateTime defaultValue) override;
     std::optional<DateTime> TryLoadDateTime(std::string_view key) override;
+    std::optional<SaveValue> TryLoadValue(std::string_view key) override;
     void SaveInt(std::string_view key, int value) override;
     void SaveBool(std::string_view key, bool value) override;
     void SaveDateTime(std::string_view key, DateTime value) override;

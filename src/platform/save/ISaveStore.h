@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/save/DateTime.h"
+#include "platform/save/SaveValue.h"
 
 #include <optional>
 #include <string_view>
@@ -22,6 +23,9 @@ public:
     virtual DateTime LoadDateTime(std::string_view key, DateTime defaultValue) = 0;
     /// The date under `key`, or nullopt when the key is missing or holds another type.
     virtual std::optional<DateTime> TryLoadDateTime(std::string_view key) = 0;
+    /// The value under `key` whatever its type, with no warning (for callers that judge the value
+    /// themselves); nullopt when the key is missing.
+    virtual std::optional<SaveValue> TryLoadValue(std::string_view key) = 0;
 
     /// Sets `key` to an int, replacing whatever it held; on disk after the next Commit.
     virtual void SaveInt(std::string_view key, int value) = 0;

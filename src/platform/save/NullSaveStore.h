@@ -12,6 +12,7 @@ public:
     bool LoadBool(std::string_view, bool defaultValue) override { return defaultValue; }
     DateTime LoadDateTime(std::string_view, DateTime defaultValue) override { return defaultValue; }
     std::optional<DateTime> TryLoadDateTime(std::string_view) override { return std::nullopt; }
+    std::optional<SaveValue> TryLoadValue(std::string_view) override { return std::nullopt; }
     void SaveInt(std::string_view key, int value) override;
     void SaveBool(std::string_view key, bool value) override;
     void SaveDateTime(std::string_view key, DateTime value) override;

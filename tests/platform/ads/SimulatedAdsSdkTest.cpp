@@ -157,6 +157,15 @@ TEST(AdsSettingsTest, TheAdUnitIsTheValueTheSceneGivesIt) {
     Log::ClearCapture();
     EXPECT_EQ(AdsSettings::InterstitialUnitIdOf(bare), "");
     EXPECT_EQ(Log::Captured().size(), 1u);
+
+    // An empty unit would fail every load, and the game never asks again: the scene says so as it loads.
+    std::ofstream(root / "Scenes" / "Ads.json") << R"({"objects": [{"name": "Ads", "components": [
+        {"type": "Engine.AdsSettings", "fields": {"InterstitialUnitId": ""}}]}]})";
+    Scene empty;
+    Log::ClearCapture();
+    ASSERT_TRUE(SceneLoader::Load("Scenes/Ads", empty).Ok());
+    EXPECT_TRUE(
+        Log::Contains(LogLevel::Error, "Scenes/Ads.json: Ads: Engine.AdsSettings.InterstitialUnitId is not set"));
     std::filesystem::remove_all(root);
 }
 

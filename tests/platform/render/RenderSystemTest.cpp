@@ -4,6 +4,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/WorldImage.h"
 #include "platform/render/WorldText.h"
 #include "platform/scene/GameObject.h"
@@ -186,4 +187,30 @@ TEST_F(RenderSystemTest, OverlayHooksFillTheScreenSpaceListInOrderUntilRemoved) 
     EXPECT_TRUE(Log::Contains(LogLevel::Error, "Exception in an overlay hook: broken panel"));
     system.RemoveOverlayHook(first);
     EXPECT_EQ(Frame().Overlay.size(), 1u);
+}
+
+TEST_F(RenderSystemTest, ParticlesPlayFromTheStartWhenTheirObjectShowsAndDrawNothingWhileHidden) {
+    GameObject* holder = scene.CreateGameObject("Effect");
+    holder->transform()->SetPosition({1, 2, 3});
+    auto* particles = holder->AddComponent<ParticleSystem>();
+    particles->Count = 8;
+    holder->SetActive(false);
+    auto quads = [](const RenderList& list) {
+        return std::count_if(list.Billboards.begin(), list.Billboards.end(),
+                             [](const BillboardItem& item) { return item.What == BillboardItem::Kind::Image; });
+    };
+    EXPECT_EQ(quads(Frame()), 0);
+    holder->SetActive(true);
+    EXPECT_FLOAT_EQ(particles->PlayTime(), 0.0f);
+    EXPECT_EQ(quads(Frame()), 8);
+    runner.StepSeconds(0.5);
+    EXPECT_GT(particles->PlayTime(), 0.4f);
+    // Every quad stays within the spread around its object and fades as it flies.
+    for (const BillboardItem& item : Frame().Billboards) {
+        EXPECT_LE((item.Position - Vector3{1, 2, 3}).Magnitude(), particles->Spread + 1e-4f);
+        EXPECT_LE(item.Tint.a, 1.0f);
+    }
+    holder->SetActive(false);
+    holder->SetActive(true);
+    EXPECT_FLOAT_EQ(particles->PlayTime(), 0.0f) << "shown again, it starts again";
 }
