@@ -283,8 +283,9 @@ TEST_F(StartUpRunTest, PicturesShowTheRevenueFigureAndTheUpgradeBurst) {
     std::ofstream(At("road.txt")) << "72 tap @**/SessionGiftPanel/**/CloseBtn\n110 screenshot " << At("f110.png")
                                   << "\n130 screenshot " << At("f130.png") << "\n300 tap @id:" << site0
                                   << "\n330 hold @**/ProductivityRow/UpgradeButton 40\n345 screenshot "
-                                  << At("hold.png") << "\n400 screenshot " << At("after.png") << "\n410 quit\n";
-    const int code = Run("--seconds 8 --input-script " + At("road.txt"));
+                                  << At("hold.png") << "\n400 screenshot " << At("after.png") << "\n";
+    // A screenshot run steps exact frames, so frame 110 comes at the same game time however loaded the machine is.
+    const int code = Run("--screenshot " + At("end.png") + " --seconds 7 --input-script " + At("road.txt"));
     if (code == 2) GTEST_SKIP() << "no display for the window: " << Stderr;
     ASSERT_EQ(code, 0) << Stderr;
     auto yellow = [](const Picture& picture) {
