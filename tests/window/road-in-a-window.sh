@@ -47,10 +47,11 @@ hold() {
 at() { sleep "$(python3 -c "print(max(0.0, $1 - ($(date +%s.%N) - $started)))")"; }
 
 # 1,000 at the start and the session gift of 100,000 reach the second building's 102,000 after ten seconds of
-# revenue; its panel opens on the same spot, and eight seconds later the money pays for one level or more.
-at 13
+# revenue (with a few seconds to spare for a slow start); its panel opens on the same spot, and ten seconds later
+# the money pays for one level or more.
+at 17
 click "$site_x" "$site_y"
-at 22
+at 27
 click "$site_x" "$site_y"
 hold "$buy_x" "$buy_y" 1
 click "$close_x" "$close_y"
