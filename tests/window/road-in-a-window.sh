@@ -25,11 +25,12 @@ SDL_VIDEODRIVER=offscreen "$program" --headless --scene Game --seed 1 --resource
     --save "$work/probe.db" --seconds 12 --dump-scene "$work/dump.json" 2>/dev/null
 read -r site_x site_y close_x close_y buy_x buy_y < <(python3 "$(dirname "$0")/click-points.py" "$work/dump.json" $width $height)
 
-display=":$((50 + $$ % 200))"
-Xvfb "$display" -screen 0 ${width}x${height}x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display number and writes it once it takes connections.
+Xvfb -displayfd 3 -screen 0 ${width}x${height}x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 pids+=($!)
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n 1 "$work/display")"
 
 started=$(date +%s.%N)
 "$program" --scene Game --seed 1 --resources "$resources" --save "$work/save.db" >"$work/game.log" 2>&1 &
