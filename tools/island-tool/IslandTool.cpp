@@ -1,6 +1,7 @@
 #include "IslandTool.h"
 
 #include "islands/EtcPoints.h"
+#include "islands/Map.h"
 #include "platform/base/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -11,6 +12,7 @@
 #include "population/BendraPathFinder.h"
 #include "population/PathIE.h"
 #include "population/PathNetworkCheck.h"
+#include "population/PopulationTemplateCheck.h"
 #include "population/Waypoint.h"
 #include "population/WaypointSystem.h"
 #include "population/WaypointTools.h"
@@ -123,7 +125,12 @@ int Check(const Options& options, std::ostream& out, std::ostream& err) {
     // The game copes with these, but a shipped island must not have them.
     for (const std::string& warning : result.Warnings)
         err << options.Operands[0] << ".json: " << warning << "\n";
-    if (!result.Warnings.empty()) return Faults;
+    std::vector<std::string> population;
+    if (const auto* map = loaded.Root->GetComponent<Tarvik::Map>())
+        population = Tarvik::PopulationTemplateCheck::Warnings(*map);
+    for (const std::string& warning : population)
+        err << options.Operands[0] << ".json: " << warning << "\n";
+    if (!result.Warnings.empty() || !population.empty()) return Faults;
     out << options.Operands[0] << ": ok\n";
     return Done;
 }
