@@ -1,5 +1,7 @@
 #include "IslandTool.h"
 
+#include "Authoring.h"
+
 #include "islands/EtcPoints.h"
 #include "islands/Map.h"
 #include "platform/base/Log.h"
@@ -28,6 +30,8 @@ namespace IslandTool {
 namespace {
 
 const char* const Usage = "usage: tarvik-island-tool [--resources DIR] [--dry-run] ACTION ...\n"
+                          "  map-amount | map-sos | ensure-ids | branch-lists | materials | all | validate [FILE...]\n"
+                          "  reset FILE OBJECT-PATH TYPE\n"
                           "  check TEMPLATE\n"
                           "  repair-paths TEMPLATE\n"
                           "  route TEMPLATE TYPE x,y,z x,y,z\n"
@@ -235,6 +239,21 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     };
     const Action actions[] = {
         {"check", 1, Check}, {"repair-paths", 1, RepairPaths}, {"route", 4, Route}, {"spline-route", 3, SplineRoute}};
+    if (Authoring::IsAction(options.Action)) {
+        if (resources) {
+            if (!std::filesystem::is_directory(*resources)) {
+                err << "tarvik-island-tool: no resource folder " << resources->string() << "\n";
+                return BadInput;
+            }
+            Engine::Resources::SetRoot(*resources);
+        }
+        Engine::Log::SetEcho(false);
+        Engine::Log::ClearCapture();
+        const int code = Authoring::Run(options.Action, options.Operands, options.DryRun, out, err);
+        // Assets changed in memory must not outlive the run.
+        Engine::Resources::ClearCache();
+        return code;
+    }
     for (const Action& action : actions) {
         if (options.Action != action.Name) continue;
         if (options.Operands.size() != action.Operands) {
