@@ -1,13 +1,12 @@
 // The development scene of the test components, run as the program: the scene view's lines, the log and the dump.
-#include <gtest/gtest.h>
+#include "support/ProgramRun.h"
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;
@@ -16,21 +15,12 @@ namespace {
 
 class DevTestComponentsRunTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("dev-tests-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     int Run(const std::string& extra) {
-        const std::string command = std::string(TARVIK_BINARY) + " --headless --save " + (dir / "s.db").string() +
-                                    " --scene Dev/TestComponents --scene-view " + (dir / "g.jsonl").string() +
-                                    " --dump-scene " + (dir / "d.json").string() + " " + extra + " >" +
-                                    (dir / "out.txt").string() + " 2>&1";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return ProgramRun::Run(ProgramRun::Words("--headless --save " + (dir / "s.db").string() +
+                                                 " --scene Dev/TestComponents --scene-view " +
+                                                 (dir / "g.jsonl").string() + " --dump-scene " +
+                                                 (dir / "d.json").string() + " " + extra),
+                               dir / "out.txt", ProgramRun::Stdout::WithStderr);
     }
     std::vector<json> Lines() {
         std::vector<json> lines;
@@ -39,10 +29,7 @@ protected:
             lines.push_back(json::parse(line));
         return lines;
     }
-    std::string Log() {
-        std::ifstream in(dir / "out.txt");
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+    std::string Log() { return ProgramRun::ReadText(dir / "out.txt"); }
     const json* Object(const json& dump, const std::string& path) {
         for (const json& object : dump["objects"])
             if (object["path"] == path) return &object;
@@ -52,7 +39,8 @@ protected:
         std::ifstream in(dir / "d.json");
         return json::parse(in);
     }
-    fs::path dir;
+    ProgramRun::TempFolder temp{"dev-tests"};
+    fs::path dir = temp.Path();
 };
 
 TEST_F(DevTestComponentsRunTest, TheSceneViewDrawsCirclesRoutesAndTheAirlineAndPlacesByTheCamera) {

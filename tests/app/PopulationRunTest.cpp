@@ -1,18 +1,15 @@
 // Black-box runs of the population: a save seeded at high levels, a headless run of the game scene with a seed,
 // and the scene dump and save file it leaves.
-#include <nlohmann/json.hpp>
+#include "support/ProgramRun.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
-#include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -23,56 +20,20 @@ namespace {
 class PopulationRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() / ("tarvik-population-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
         std::ifstream in(fs::path(TARVIK_SOURCE_RESOURCES) / "Maps" / "Map0.json");
         island = json::parse(in);
     }
-    void TearDown() override { fs::remove_all(folder); }
-    std::string At(const std::string& name) const { return (folder / name).string(); }
+    std::string At(const std::string& name) const { return folder.At(name); }
 
     int Run(const std::string& arguments) {
-        const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(TARVIK_PROGRAM) +
-                                    " --save " + At("a.db") + " " + arguments + " 2> " + At("stderr.txt") +
-                                    " > /dev/null";
-        const int status = std::system(command.c_str());
-        std::ifstream in(At("stderr.txt"));
-        std::stringstream text;
-        text << in.rdbuf();
-        Stderr = text.str();
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const int status =
+            ProgramRun::Run(ProgramRun::Words("--save " + At("a.db") + " " + arguments), At("stderr.txt"));
+        Stderr = ProgramRun::ReadText(At("stderr.txt"));
+        return status;
     }
 
-    void Seed(const std::string& key, int type, long long value) {
-        sqlite3* db = nullptr;
-        sqlite3_open(At("a.db").c_str(), &db);
-        sqlite3_exec(db,
-                     "PRAGMA user_version=1; CREATE TABLE IF NOT EXISTS save_values(key TEXT PRIMARY KEY NOT NULL, "
-                     "type INTEGER NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID;",
-                     nullptr, nullptr, nullptr);
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO save_values VALUES(?, ?, ?)", -1, &statement, nullptr);
-        sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int(statement, 2, type);
-        sqlite3_bind_int64(statement, 3, value);
-        EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE);
-        sqlite3_finalize(statement);
-        sqlite3_close(db);
-    }
-    long long Get(const std::string& key) {
-        sqlite3* db = nullptr;
-        sqlite3_open(At("a.db").c_str(), &db);
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, "SELECT value FROM save_values WHERE key = ?", -1, &statement, nullptr);
-        sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        long long result = -999;
-        if (sqlite3_step(statement) == SQLITE_ROW) result = sqlite3_column_int64(statement, 0);
-        sqlite3_finalize(statement);
-        sqlite3_close(db);
-        return result;
-    }
+    void Seed(const std::string& key, int type, long long value) { save.Seed(key, type, value); }
+    long long Get(const std::string& key) { return save.Value(key).value_or(-999); }
 
     // Every site of the shipped first island standing with both tracks at level; the scenery count as given.
     void SeedIsland(int level, int sceneryCount, bool standing = true) {
@@ -135,7 +96,8 @@ protected:
 
     json island;
     std::string sceneryId;
-    fs::path folder;
+    ProgramRun::TempFolder folder{"tarvik-population"};
+    ProgramRun::SaveFile save{folder.Path() / "a.db"};
     std::string Stderr;
 };
 

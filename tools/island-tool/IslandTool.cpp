@@ -139,14 +139,20 @@ int Check(const Options& options, std::ostream& out, std::ostream& err) {
     return Done;
 }
 
-int RepairPaths(const Options& options, std::ostream& out, std::ostream& err) {
-    Loaded loaded;
-    if (int code = Load(options.Operands[0], loaded, err)) return code;
-    Tarvik::PathCheckResult result = Tarvik::PathNetworkCheck::Check(*loaded.Root, options.Operands[0] + ".json");
+/// Load, then the path check without entrances; a fault of the paths is reported and returns Faults.
+int LoadWithSoundPaths(const std::string& path, Loaded& loaded, std::ostream& err) {
+    if (int code = Load(path, loaded, err)) return code;
+    Tarvik::PathCheckResult result = Tarvik::PathNetworkCheck::Check(*loaded.Root, path + ".json");
     if (!result.Ok()) {
         err << result.Error->ToString() << "\n";
         return Faults;
     }
+    return Done;
+}
+
+int RepairPaths(const Options& options, std::ostream& out, std::ostream& err) {
+    Loaded loaded;
+    if (int code = LoadWithSoundPaths(options.Operands[0], loaded, err)) return code;
     auto* paths = loaded.Root->GetComponentsInChildren<Tarvik::PathIE>(true).front();
     paths->AddMissingConnections();
     PrintLog(out);
@@ -168,12 +174,7 @@ int Route(const Options& options, std::ostream& out, std::ostream& err) {
         return BadInput;
     }
     Loaded loaded;
-    if (int code = Load(options.Operands[0], loaded, err)) return code;
-    Tarvik::PathCheckResult result = Tarvik::PathNetworkCheck::Check(*loaded.Root, options.Operands[0] + ".json");
-    if (!result.Ok()) {
-        err << result.Error->ToString() << "\n";
-        return Faults;
-    }
+    if (int code = LoadWithSoundPaths(options.Operands[0], loaded, err)) return code;
     const auto* paths = loaded.Root->GetComponentsInChildren<Tarvik::PathIE>(true).front();
     const WaypointSystem* network = (*paths)[*type];
     const std::vector<Waypoint*> route =
