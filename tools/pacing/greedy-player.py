@@ -11,6 +11,7 @@ the saved money before every run but the first.
 Everything it knows of the islands (sites, their ids, how many islands) comes from the resource folder."""
 import argparse
 import atexit
+import contextlib
 import json
 import pathlib
 import shutil
@@ -54,12 +55,13 @@ class Save:
     def get(self, key, default=0):
         if not self.path.exists():
             return default
-        with sqlite3.connect(self.path) as db:
-            row = db.execute("SELECT value FROM save_values WHERE key = ?", (key,)).fetchone()
-        return row[0] if row else default
+        # Closed at once: a connection left to the garbage collector would keep the game from its save.
+        with contextlib.closing(sqlite3.connect(self.path)) as db:
+            rows = db.execute("SELECT value FROM save_values WHERE key = ?", (key,)).fetchall()
+        return rows[0][0] if rows else default
 
     def add_money(self, amount):
-        with sqlite3.connect(self.path) as db:
+        with contextlib.closing(sqlite3.connect(self.path)) as db, db:
             db.execute("UPDATE save_values SET value = value + ? WHERE key = 'Money'", (amount,))
 
 
@@ -136,18 +138,17 @@ def main():
             island, sites = index, island_sites(resources, index)
             marks.setdefault(index, {"arrived": clock})
         standing = {b for b, _ in sites if save.get(b + "Constructed") == 1}
-        maxed = len(standing) == len(sites) and all(
-            save.get(t) >= TOP_LEVEL for _, tracks in sites for t in tracks)
         done = {b for b, tracks in sites if all(save.get(t) >= TOP_LEVEL for t in tracks)}
+        maxed = len(standing) == len(sites) == len(done)
         lines, frames = script_for(sites, standing, done, offer, args.hold)
         if maxed and not offer:
             frames = max(frames, int(args.idle * FPS))
         if runs:
             save.add_money(-SESSION_GIFT)
         script.write_text("\n".join(lines) + f"\n{frames} quit\n")
-        command = [args.program, "--headless", "--platform", "android", "--seed", "1", "--resources", str(resources), "--scene", "Game",
-                   "--save", str(save.path), "--input-script", str(script), "--seconds", str(frames / FPS + 1),
-                   "--dump-scene", str(dump)]
+        command = [args.program, "--headless", "--platform", "android", "--seed", "1", "--scene", "Game",
+                   "--resources", str(resources), "--save", str(save.path), "--input-script", str(script),
+                   "--seconds", str(frames / FPS + 1), "--dump-scene", str(dump)]
         result = subprocess.run(command, capture_output=True, text=True)
         if result.returncode != 0:
             sys.exit(f"greedy-player: run {runs} failed ({result.returncode}):\n{result.stderr}")
