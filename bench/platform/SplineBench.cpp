@@ -42,67 +42,79 @@ void Controllers10k_Frame(benchmark::State& state) {
 }
 BENCHMARK(Controllers10k_Frame);
 
-struct Quad {
-    Engine::Vector3 p[4];
-};
-
-// The same 1,024 random point quads for every Catmull-Rom benchmark below.
-const std::vector<Quad>& Quads() {
-    static const std::vector<Quad> quads = [] {
-        std::vector<Quad> made(1024);
+// 1,027 random points in a 20-unit cube: the chain behind 1,024 Catmull-Rom segments, each over four of them.
+const std::vector<Engine::Vector3>& Chain() {
+    static const std::vector<Engine::Vector3> chain = [] {
+        std::vector<Engine::Vector3> made(1027);
         unsigned seed = 12345;
         const auto next = [&seed] {
             seed = seed * 1664525u + 1013904223u;
             return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24) * 20.0f - 10.0f;
         };
-        for (Quad& quad : made)
-            for (auto& point : quad.p)
-                point = {next(), next(), next()};
+        for (auto& point : made)
+            point = {next(), next(), next()};
         return made;
     }();
-    return quads;
+    return chain;
 }
 
-void CatmullRom_Ours(benchmark::State& state) {
-    const auto& quads = Quads();
+// Points on a baked open spline through the chain: segments 1 to 1,024 are the ones whose four points all lie on
+// the chain, so each is the curve the peer computes from the same four points.
+void PointsOnBakedSpline(benchmark::State& state, Engine::SplineType type) {
+    Engine::Scene scene;
+    Engine::ScopedCurrentScene current(scene);
+    auto* spline = scene.CreateWithComponent<Engine::Spline>("Path");
+    spline->SetType(type);
+    spline->AddPoints(Chain());
+    const auto segments = spline->Segments().subspan(1, 1024);
     float t = 0;
     for (auto _ : state) {
-        for (const Quad& q : quads) {
-            benchmark::DoNotOptimize(Engine::CatmullRomPoint(q.p[0], q.p[1], q.p[2], q.p[3], t));
+        for (const Engine::CatmullRomSegment& segment : segments) {
+            benchmark::DoNotOptimize(segment.Point(t));
             t = t >= 1.0f ? 0.0f : t + 0.001f;
         }
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(quads.size()));
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(segments.size()));
+}
+
+// A point on a baked uniform spline, the curve the peer computes.
+void CatmullRom_Ours(benchmark::State& state) {
+    PointsOnBakedSpline(state, Engine::SplineType::UniformCatmullRom);
 }
 BENCHMARK(CatmullRom_Ours);
 
-// Ours with alpha 0, the uniform curve, which is what the peer computes.
-void CatmullRom_OursUniform(benchmark::State& state) {
-    const auto& quads = Quads();
+// A point on a baked centripetal spline, the kind the game's paths use.
+void CatmullRom_OursCentripetal(benchmark::State& state) {
+    PointsOnBakedSpline(state, Engine::SplineType::CatmullRom);
+}
+BENCHMARK(CatmullRom_OursCentripetal);
+
+// The same point with nothing baked: the segment's tangents are worked out at every call.
+void CatmullRom_OursUnbaked(benchmark::State& state) {
+    const auto& chain = Chain();
     float t = 0;
     for (auto _ : state) {
-        for (const Quad& q : quads) {
-            benchmark::DoNotOptimize(Engine::CatmullRomPoint(q.p[0], q.p[1], q.p[2], q.p[3], t, 0.0f));
+        for (size_t i = 0; i + 3 < chain.size(); ++i) {
+            benchmark::DoNotOptimize(Engine::CatmullRomPoint(chain[i], chain[i + 1], chain[i + 2], chain[i + 3], t));
             t = t >= 1.0f ? 0.0f : t + 0.001f;
         }
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(quads.size()));
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(chain.size() - 3));
 }
-BENCHMARK(CatmullRom_OursUniform);
+BENCHMARK(CatmullRom_OursUnbaked);
 
 void CatmullRom_Peer(benchmark::State& state) {
     std::vector<glm::vec3> points;
-    for (const Quad& q : Quads())
-        for (const auto& p : q.p)
-            points.emplace_back(p.x, p.y, p.z);
+    for (const auto& p : Chain())
+        points.emplace_back(p.x, p.y, p.z);
     float t = 0;
     for (auto _ : state) {
-        for (size_t i = 0; i < points.size(); i += 4) {
+        for (size_t i = 0; i + 3 < points.size(); ++i) {
             benchmark::DoNotOptimize(glm::catmullRom(points[i], points[i + 1], points[i + 2], points[i + 3], t));
             t = t >= 1.0f ? 0.0f : t + 0.001f;
         }
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(points.size() / 4));
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(points.size() - 3));
 }
 BENCHMARK(CatmullRom_Peer);
 

@@ -99,15 +99,9 @@ const Graph& GraphFor(int waypoints) {
     return *made.back().second;
 }
 
-float OursLength(const WaypointSystem& network, const Graph& graph) {
-    return Tarvik::WaypointTools::RouteLength(
-        Tarvik::WaypointTools::GetShortestPath(network, graph.Start, graph.Finish));
-}
-
-void WaypointShortestPath_Ours(benchmark::State& state) {
-    Engine::Log::SetEcho(false);
-    const Graph& graph = GraphFor(static_cast<int>(state.range(0)));
-    Engine::Scene scene("Bench");
+// The graph as our waypoint network: one waypoint object per position under a "Network" object, one connection
+// per edge.
+WaypointSystem* BuildNetwork(Engine::Scene& scene, const Graph& graph) {
     auto* network = scene.CreateGameObject("Network")->AddComponent<WaypointSystem>();
     std::vector<Waypoint*> waypoints;
     for (const Vector3& position : graph.Positions) {
@@ -118,6 +112,19 @@ void WaypointShortestPath_Ours(benchmark::State& state) {
     }
     for (const auto& [from, to] : graph.Edges)
         waypoints[static_cast<std::size_t>(from)]->connections.emplace_back(waypoints[static_cast<std::size_t>(to)]);
+    return network;
+}
+
+float OursLength(const WaypointSystem& network, const Graph& graph) {
+    return Tarvik::WaypointTools::RouteLength(
+        Tarvik::WaypointTools::GetShortestPath(network, graph.Start, graph.Finish));
+}
+
+void WaypointShortestPath_Ours(benchmark::State& state) {
+    Engine::Log::SetEcho(false);
+    const Graph& graph = GraphFor(static_cast<int>(state.range(0)));
+    Engine::Scene scene("Bench");
+    auto* network = BuildNetwork(scene, graph);
     state.counters["length"] = OursLength(*network, graph);
     for (auto _ : state)
         benchmark::DoNotOptimize(Tarvik::WaypointTools::GetShortestPath(*network, graph.Start, graph.Finish));
@@ -190,16 +197,7 @@ void WaypointShortestPath_Peer(benchmark::State& state) {
     // The lengths must agree, or the comparison means nothing.
     Engine::Log::SetEcho(false);
     Engine::Scene scene("Check");
-    auto* network = scene.CreateGameObject("Network")->AddComponent<WaypointSystem>();
-    std::vector<Waypoint*> waypoints;
-    for (const Vector3& position : graph.Positions) {
-        Engine::GameObject* object = scene.CreateGameObject("W", network->transform());
-        object->transform()->SetPosition(position);
-        waypoints.push_back(object->AddComponent<Waypoint>());
-        network->waypoints.emplace_back(waypoints.back());
-    }
-    for (const auto& [from, to] : graph.Edges)
-        waypoints[static_cast<std::size_t>(from)]->connections.emplace_back(waypoints[static_cast<std::size_t>(to)]);
+    auto* network = BuildNetwork(scene, graph);
     if (std::fabs(OursLength(*network, graph) - length) > 1e-4f * std::max(1.0f, length)) {
         state.SkipWithError("route lengths differ between ours and Boost");
         return;

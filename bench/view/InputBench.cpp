@@ -65,6 +65,21 @@ ENGINE_REGISTER(SteppedBound)
 namespace {
 using Engine::Vector2;
 
+// The timed loop of both tap benches: taps, as the detector raises them at a release ("ScreenPosition", then
+// "DragControl" false), at 256 random points of the 540 x 960 screen in turn.
+void TapAtRandomPoints(benchmark::State& state, Engine::EventBus& bus, std::mt19937& random) {
+    std::uniform_real_distribution<float> x(0.0f, 540.0f), y(0.0f, 960.0f);
+    std::vector<Vector2> points;
+    for (int i = 0; i < 256; ++i)
+        points.push_back({x(random), y(random)});
+    size_t next = 0;
+    for (auto _ : state) {
+        bus.Raise(Tarvik::EventManager::ScreenPosition, points[next]);
+        bus.Raise(Tarvik::EventManager::DragControl, false);
+        next = (next + 1) % points.size();
+    }
+}
+
 // One tap's dispatch, as the detector raises it at a release: "ScreenPosition", then "DragControl" false,
 // a ray from an island camera looking down at 45 degrees through N scattered boxes (a sixth of them tap targets
 // on the tap layer, the rest scenery on other layers), and the tap action of the target hit. Target: 0.2 ms.
@@ -94,16 +109,7 @@ void TapDispatch(benchmark::State& state) {
     Engine::EventBus& bus = Engine::EventBus::Current();
     bus.Raise(Tarvik::EventManager::ScreenPosition, Vector2{0, 0}); // fix the argument kinds first
     Engine::HeadlessRunner(scene).StepFrames(1);                    // the dispatcher registers before its first frame
-    std::uniform_real_distribution<float> x(0.0f, 540.0f), y(0.0f, 960.0f);
-    std::vector<Vector2> points;
-    for (int i = 0; i < 256; ++i)
-        points.push_back({x(random), y(random)});
-    size_t next = 0;
-    for (auto _ : state) {
-        bus.Raise(Tarvik::EventManager::ScreenPosition, points[next]);
-        bus.Raise(Tarvik::EventManager::DragControl, false);
-        next = (next + 1) % points.size();
-    }
+    TapAtRandomPoints(state, bus, random);
     state.counters["taps_hit"] =
         benchmark::Counter(static_cast<double>(taps) / static_cast<double>(state.iterations()));
 }
@@ -129,16 +135,7 @@ void TapDispatch_GameScene(benchmark::State& state) {
         runner.StepSeconds(1.5);
         Engine::EventBus& bus = Engine::EventBus::Current();
         std::mt19937 random(11);
-        std::uniform_real_distribution<float> x(0.0f, 540.0f), y(0.0f, 960.0f);
-        std::vector<Vector2> points;
-        for (int i = 0; i < 256; ++i)
-            points.push_back({x(random), y(random)});
-        size_t next = 0;
-        for (auto _ : state) {
-            bus.Raise(Tarvik::EventManager::ScreenPosition, points[next]);
-            bus.Raise(Tarvik::EventManager::DragControl, false);
-            next = (next + 1) % points.size();
-        }
+        TapAtRandomPoints(state, bus, random);
     }
     Engine::AdsSdk::SetCurrent(nullptr);
     Engine::SaveStore::SetCurrent(nullptr);

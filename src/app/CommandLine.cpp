@@ -29,6 +29,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                    "Headless and screenshot runs: the least game time a scene load takes")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--dump-scene", options.DumpScene, "Write the live scene as JSON to this file when the run ends");
+    app.add_option("--scene-view", options.SceneView,
+                   "Headless: validate every component, draw the scene view each frame and write the last frame's "
+                   "lines to this file");
 
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
     ParseResult result;

@@ -24,6 +24,8 @@ struct Options {
     /// In headless and screenshot runs, the least game time a scene load takes.
     double SceneLoadSeconds = 0;
     std::string DumpScene;
+    /// Headless: the file the scene view's last frame of lines goes to (validation and drawing run only then).
+    std::string SceneView;
 };
 
 /// The result of parsing: options, or an exit code with the text to print (help, or one clear error line).

@@ -1,6 +1,7 @@
 // The game's program: the command line, then a window or a headless run of the game scene.
 #include "app/CommandLine.h"
 #include "app/SceneDump.h"
+#include "app/SceneView.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/base/Application.h"
 #include "platform/base/Log.h"
@@ -49,7 +50,8 @@ int Fail(const std::string& message) {
 
 // A headless run stops at the end of its game time, at a quit request from a script, or at Ctrl+C and
 // SIGTERM; each ends with the quit sequence, so the game saves as at a normal quit.
-int RunHeadless(Engine::Scene& scene, double seconds, const std::function<void()>& beforeQuit) {
+int RunHeadless(Engine::Scene& scene, double seconds, const std::function<void()>& beforeQuit,
+                const std::function<void()>& afterFrame) {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
     Engine::HeadlessRunner runner(scene);
@@ -58,6 +60,7 @@ int RunHeadless(Engine::Scene& scene, double seconds, const std::function<void()
     while (left > 1e-9 && !stopRequested && !Engine::Application::QuitRequested()) {
         double step = left < runner.FrameSeconds() ? left : runner.FrameSeconds();
         runner.StepFrame(step);
+        afterFrame();
         left -= step;
         if (!Engine::Application::TakeScreenshotRequests().empty() && !warned) {
             Engine::Log::Warning("A headless run draws nothing: scripted screenshots need --screenshot or a window");
@@ -129,9 +132,20 @@ int main(int argc, char** argv) {
     Engine::SceneLoadResult loaded = Engine::SceneManager::LoadScene(options.Scene, scene);
     if (!loaded.Ok()) return Fail("cannot load the scene " + options.Scene + ": " + loaded.Message());
 
+    SceneView sceneView(scene);
+    if (!options.SceneView.empty()) sceneView.Validate();
+    auto afterFrame = [&] {
+        if (!options.SceneView.empty()) sceneView.DrawFrame();
+    };
+
     // The dump shows the scene as the last frame left it, before the quit sequence disables everything.
     bool dumpFailed = false;
     auto beforeQuit = [&] {
+        if (!options.SceneView.empty())
+            if (auto error = sceneView.Write(options.SceneView)) {
+                std::fprintf(stderr, "tarvik: the scene view failed: %s\n", error->c_str());
+                dumpFailed = true;
+            }
         if (options.DumpScene.empty()) return;
         if (auto error = SceneDump::Write(scene, options.DumpScene)) {
             std::fprintf(stderr, "tarvik: the scene dump failed: %s\n", error->c_str());
@@ -140,7 +154,7 @@ int main(int argc, char** argv) {
     };
     int code = 0;
     if (!windowed) {
-        code = RunHeadless(scene, options.Seconds.value_or(10.0), beforeQuit);
+        code = RunHeadless(scene, options.Seconds.value_or(10.0), beforeQuit, afterFrame);
     } else {
 #ifdef TARVIK_WITH_SDL
         Engine::WindowOptions window;

@@ -1,6 +1,6 @@
 #include "islands/LevelIndexManager.h"
 
-#include "islands/Map.h"
+#include "islands/MapTemplates.h"
 #include "platform/base/Log.h"
 #include "platform/save/SaveStore.h"
 #include "platform/scene/Reflection.h"
@@ -51,10 +51,11 @@ void LevelIndexManager::IncreaseCurrentIndex() {
 }
 
 void LevelIndexManager::SetMapAmount() {
-    const auto templates = Engine::Resources::LoadAll("Maps");
-    MapAmount = static_cast<std::int32_t>(std::count_if(templates.begin(), templates.end(), [](const auto* root) {
-        return root->template GetComponent<Map>() != nullptr;
-    }));
+    const MapTemplates::MapCount count = MapTemplates::CountMaps(MapTemplates::LoadFromResources());
+    // A count the game cannot reach island by island would send the player to a missing template.
+    for (const Engine::LoadError& fault : count.Faults)
+        Engine::Log::Error(fault.ToString());
+    if (count.Faults.empty()) MapAmount = count.Amount;
 }
 
 } // namespace Tarvik

@@ -31,7 +31,8 @@ public:
     int IndexPlus() const { return _index + 1; }
     /// True on the last island (always with a single island).
     bool LastMap() const { return _index == IslandCount() - 1; }
-    /// Sets MapAmount to the number of island templates under "Maps" whose root carries a Map (editor tool).
+    /// Sets MapAmount to the number of island templates under "Maps" whose root carries a Map (editor tool);
+    /// when some of them cannot be reached as "Maps/Map{i}" each is logged and MapAmount is kept.
     void SetMapAmount();
 
     /// Saves "GameLevelIndex".

@@ -8,6 +8,7 @@
 #include "platform/base/Log.h"
 #include "platform/scene/Reflection.h"
 #include "population/PathIE.h"
+#include "population/PopulationTemplateCheck.h"
 #include "population/VisualUpgradeRootIE.h"
 
 #include <algorithm>
@@ -23,6 +24,9 @@ void Map::Reflect(Engine::FieldVisitor& visitor) {
 }
 
 std::optional<Engine::DataFault> Map::CheckLoadedData() const {
+    // The population copes with these (the entry or piece is skipped), so they are reported, not refused.
+    for (const std::string& warning : PopulationTemplateCheck::Warnings(*this))
+        Engine::Log::Warning("Maps/" + gameObject()->Name() + ".json: " + warning);
     return IslandTemplateCheck::FirstFault(*this, IslandTemplateCheck::MapFaults(*this, ""));
 }
 

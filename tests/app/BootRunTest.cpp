@@ -1,24 +1,16 @@
 // Runs the game program itself, headless, and reads what it logs.
+#include "support/ProgramRun.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <stb/stb_image.h>
 
 #include <array>
-#include <cstdlib>
-
-#include <cstdio>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <spawn.h>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
-extern char** environ;
 namespace fs = std::filesystem;
 
 namespace {
@@ -36,42 +28,16 @@ struct RunResult {
 
 class BootRunTest : public ::testing::Test {
 protected:
-    BootRunTest() : dir(fs::temp_directory_path() / ("tarvik-boot-" + std::to_string(::getpid()))) {
-        fs::create_directories(dir);
-    }
-    ~BootRunTest() override { fs::remove_all(dir); }
-
     // A headless run, or a window's timed picture with the offscreen video driver when picture is set.
     RunResult Tarvik(std::vector<std::string> arguments, const std::string& picture = {}) {
         if (picture.empty())
-            arguments.insert(arguments.begin(), {TARVIK_BINARY, "--headless", "--save", (dir / "s.db").string()});
+            arguments.insert(arguments.begin(), {"--headless", "--save", (dir / "s.db").string()});
         else
-            arguments.insert(arguments.begin(),
-                             {TARVIK_BINARY, "--screenshot", picture, "--save", (dir / "s.db").string()});
-        const std::string log = (dir / "log.txt").string();
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        std::vector<char*> argv;
-        for (std::string& argument : arguments)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
+            arguments.insert(arguments.begin(), {"--screenshot", picture, "--save", (dir / "s.db").string()});
+        const fs::path log = dir / "log.txt";
         RunResult run;
-        pid_t pid = 0;
-        if (!picture.empty()) {
-            setenv("SDL_VIDEODRIVER", "offscreen", 1);
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
-        }
-        if (posix_spawn(&pid, TARVIK_BINARY, &actions, nullptr, argv.data(), environ) == 0) {
-            int status = 0;
-            waitpid(pid, &status, 0);
-            run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        std::stringstream text;
-        text << std::ifstream(log).rdbuf();
-        run.Output = text.str();
+        run.ExitCode = ProgramRun::Run(arguments, log, ProgramRun::Stdout::WithStderr);
+        run.Output = ProgramRun::ReadText(log);
         return run;
     }
 
@@ -90,23 +56,17 @@ protected:
         return bar ? fill : std::nullopt;
     }
 
-    fs::path dir;
+    ProgramRun::TempFolder temp{"tarvik-boot"};
+    fs::path dir = temp.Path();
 };
 
 // The pixels of the picture's row y, counted from its bottom edge as the UI counts it.
 std::vector<std::array<int, 3>> Row(const std::string& file, int y) {
-    int width = 0, height = 0, channels = 0;
-    unsigned char* pixels = stbi_load(file.c_str(), &width, &height, &channels, 3);
+    const ProgramRun::Picture picture = ProgramRun::Picture::Read(file);
     std::vector<std::array<int, 3>> row;
-    if (pixels && y < height) {
-        const int top = height - 1 - y;
-        for (int x = 0; x < width; ++x) {
-            const unsigned char* p =
-                pixels + (static_cast<size_t>(top) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3;
-            row.push_back({p[0], p[1], p[2]});
-        }
-    }
-    stbi_image_free(pixels);
+    if (!picture.Pixels.empty() && y < picture.Height)
+        for (int x = 0; x < picture.Width; ++x)
+            row.push_back(picture.At(x, picture.Height - 1 - y));
     return row;
 }
 

@@ -1,13 +1,9 @@
 // Black-box runs of the program on the real game scene, judged by its scene dump: where the camera target
 // stands and what size the island rig's lens has after scripted drags and pinches.
-#include <nlohmann/json.hpp>
+#include "support/ProgramRun.h"
 
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -15,8 +11,6 @@
 #include <fstream>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 namespace fs = std::filesystem;
@@ -28,42 +22,18 @@ struct Placement {
 
 class CameraRunTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::path(::testing::TempDir()) / ("tarvik-camera-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     /// Runs a fresh headless game for seconds with this input script, and reads its scene dump.
     json Play(const std::string& name, double seconds, const std::string& script,
               const std::string& platform = "desktop") {
         const fs::path scriptFile = folder / (name + ".txt");
         std::ofstream(scriptFile) << script;
         const fs::path dump = folder / (name + ".json");
-        std::vector<std::string> words{TARVIK_BINARY,    "--headless",
-                                       "--seconds",      std::to_string(seconds),
-                                       "--seed",         "1",
-                                       "--platform",     platform,
-                                       "--save",         (folder / (name + ".db")).string(),
-                                       "--input-script", scriptFile.string(),
-                                       "--dump-scene",   dump.string()};
-        std::vector<char*> argv;
-        for (std::string& word : words)
-            argv.push_back(word.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        pid_t child = 0;
-        const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        int status = -1;
-        if (spawned == 0) waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << name;
-        std::ifstream in(dump);
-        return json::parse(in, nullptr, false);
+        const int status = ProgramRun::Run({"--headless", "--seconds", std::to_string(seconds), "--seed", "1",
+                                            "--platform", platform, "--save", (folder / (name + ".db")).string(),
+                                            "--input-script", scriptFile.string(), "--dump-scene", dump.string()},
+                                           {});
+        EXPECT_EQ(status, 0) << name;
+        return ProgramRun::ReadDump(dump);
     }
 
     /// The live (not template) object at this path of the dump.
@@ -95,7 +65,8 @@ protected:
     /// The first island's half size, from its own template: the z of its camera clamp.
     static float HalfSize(const json& dump) { return Position(dump, "Map0/CameraClamp").Z; }
 
-    fs::path folder;
+    ProgramRun::TempFolder temp{"tarvik-camera"};
+    fs::path folder = temp.Path();
 };
 
 TEST_F(CameraRunTest, TheFirstIslandIsFramedOnItsNewestBuildingAndZoomedToItsSize) {

@@ -2,16 +2,15 @@
 // the save file and the log read back.
 #include "platform/save/DateTime.h"
 #include "platform/serializer/JsonSerializer.h"
+#include "support/ProgramRun.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,14 +21,6 @@ namespace {
 
 class GiftsRunTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("tarvik-gifts-run-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     /// A save with the first island built and saved, as a 1.5 s first run leaves it.
     void Fixture(const std::string& name) {
         save = folder / name;
@@ -38,14 +29,10 @@ protected:
     }
     int Run(const std::string& arguments) {
         const fs::path errors = folder / "stderr.txt";
-        const std::string command = std::string(TARVIK_PROGRAM) + " --scene Game " + arguments + " --save " +
-                                    save.string() + " 2> " + errors.string() + " > /dev/null";
-        const int status = std::system(command.c_str());
-        std::ifstream in(errors);
-        std::stringstream text;
-        text << in.rdbuf();
-        log = text.str();
-        return WEXITSTATUS(status);
+        const int status =
+            ProgramRun::Run(ProgramRun::Words("--scene Game " + arguments + " --save " + save.string()), errors);
+        log = ProgramRun::ReadText(errors);
+        return status;
     }
     int RunScript(const std::string& arguments, const std::string& script) {
         std::ofstream(folder / "input.txt") << script;
@@ -61,29 +48,10 @@ protected:
         sqlite3_finalize(statement);
         sqlite3_close(db);
     }
-    void Seed(const std::string& key, int type, long long value) {
-        Exec("INSERT OR REPLACE INTO save_values VALUES('" + key + "', " + std::to_string(type) + ", ?)", value);
-    }
+    void Seed(const std::string& key, int type, long long value) { ProgramRun::SaveFile(save).Seed(key, type, value); }
     /// The value under key, nullopt when absent.
-    std::optional<long long> Get(const std::string& key) {
-        sqlite3* db = nullptr;
-        sqlite3_open(save.c_str(), &db);
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, "SELECT value FROM save_values WHERE key = ?", -1, &statement, nullptr);
-        sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        std::optional<long long> result;
-        if (sqlite3_step(statement) == SQLITE_ROW) result = sqlite3_column_int64(statement, 0);
-        sqlite3_finalize(statement);
-        sqlite3_close(db);
-        return result;
-    }
-    int LinesWith(const std::string& part) const {
-        int count = 0;
-        std::istringstream lines(log);
-        for (std::string line; std::getline(lines, line);)
-            if (line.find(part) != std::string::npos) ++count;
-        return count;
-    }
+    std::optional<long long> Get(const std::string& key) { return ProgramRun::SaveFile(save).Value(key); }
+    int LinesWith(const std::string& part) const { return ProgramRun::LinesWith(log, part); }
     static long long LocalNow(microseconds offset = 0us) {
         return Engine::DateTime::Now().Microseconds() + offset.count();
     }
@@ -97,7 +65,8 @@ protected:
         return 0;
     }
 
-    fs::path folder, save;
+    ProgramRun::TempFolder temp{"tarvik-gifts-run"};
+    fs::path folder = temp.Path(), save;
     std::string log;
 };
 

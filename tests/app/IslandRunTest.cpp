@@ -1,15 +1,11 @@
 // Black-box runs of the program on the real game scene: a save file in, a headless run, the save file read back.
 #include "platform/serializer/JsonSerializer.h"
+#include "support/ProgramRun.h"
 
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,52 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A save database in the platform's schema, with typed values (1 int, 2 bool) as the game writes them.
-class SaveFile {
-public:
-    explicit SaveFile(fs::path path) : _path(std::move(path)) {}
-    void Seed(const std::string& key, int type, long long value) {
-        Exec("PRAGMA user_version=1; CREATE TABLE IF NOT EXISTS save_values(key TEXT PRIMARY KEY NOT NULL, type "
-             "INTEGER NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID;");
-        sqlite3* db = Open();
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO save_values VALUES(?, ?, ?)", -1, &statement, nullptr);
-        sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int(statement, 2, type);
-        sqlite3_bind_int64(statement, 3, value);
-        EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE);
-        sqlite3_finalize(statement);
-        sqlite3_close(db);
-    }
-    /// "type:value", or empty when the key is absent.
-    std::string Get(const std::string& key) {
-        sqlite3* db = Open();
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, "SELECT type, value FROM save_values WHERE key = ?", -1, &statement, nullptr);
-        sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        std::string result;
-        if (sqlite3_step(statement) == SQLITE_ROW)
-            result = std::to_string(sqlite3_column_int(statement, 0)) + ":" +
-                     std::to_string(sqlite3_column_int64(statement, 1));
-        sqlite3_finalize(statement);
-        sqlite3_close(db);
-        return result;
-    }
-    const fs::path& Path() const { return _path; }
-
-private:
-    sqlite3* Open() {
-        sqlite3* db = nullptr;
-        sqlite3_open(_path.c_str(), &db);
-        return db;
-    }
-    void Exec(const char* sql) {
-        sqlite3* db = Open();
-        sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-    }
-    fs::path _path;
-};
+using ProgramRun::SaveFile;
 
 struct Site {
     std::string Id, Productivity, Training;
@@ -90,42 +41,24 @@ std::vector<Site> Map0Sites() {
 
 class IslandRunTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder =
-            fs::temp_directory_path() / ("tarvik-island-run-" + std::to_string(::getpid()) + "-" +
-                                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     // Runs the program headless, with an input script when one is given (one step a line); returns its stderr.
     std::string Run(double seconds, const std::string& script = "", const std::string& extra = "") {
-        const fs::path errors = folder / "stderr.txt";
-        std::string command = std::string(TARVIK_PROGRAM) + " --headless --seed 1 --seconds " +
-                              std::to_string(seconds) + " --save " + save.Path().string() + " " + extra;
+        std::vector<std::string> arguments =
+            ProgramRun::Words("--headless --seed 1 --seconds " + std::to_string(seconds) + " --save " +
+                              save.Path().string() + " " + extra);
         if (!script.empty()) {
-            const fs::path file = folder / "input.txt";
+            const fs::path file = folder.Path() / "input.txt";
             std::ofstream(file) << script;
-            command += " --input-script " + file.string();
+            arguments.insert(arguments.end(), {"--input-script", file.string()});
         }
-        command += " 2> " + errors.string() + " > /dev/null";
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
-        std::ifstream in(errors);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
+        const fs::path errors = folder.Path() / "stderr.txt";
+        EXPECT_EQ(ProgramRun::Run(arguments, errors), 0) << extra;
+        return ProgramRun::ReadText(errors);
     }
     // The live object at this path of the scene dump written at the end of the last run, or nullptr.
     const nlohmann::json* Dumped(const std::string& path) {
-        if (dump.is_null()) {
-            std::ifstream in(folder / "dump.json");
-            dump = nlohmann::json::parse(in, nullptr, false);
-        }
-        if (!dump.is_object()) return nullptr;
-        for (const auto& object : dump["objects"])
-            if (object["path"] == path && !object.value("isTemplate", false)) return &object;
-        return nullptr;
+        if (dump.is_null()) dump = ProgramRun::ReadDump(folder.Path() / "dump.json");
+        return ProgramRun::DumpedObject(dump, path);
     }
     // The text of the world or UI text on the dumped object at path.
     std::string DumpedText(const std::string& path) {
@@ -140,15 +73,7 @@ protected:
         return object && object->value("activeInHierarchy", false);
     }
 
-    static int LinesWith(const std::string& text, const std::string& part) {
-        int count = 0;
-        std::istringstream lines(text);
-        for (std::string line; std::getline(lines, line);)
-            if (line.find(part) != std::string::npos) ++count;
-        return count;
-    }
-
-    fs::path folder;
+    ProgramRun::TempFolder folder{"tarvik-island-run"};
     nlohmann::json dump;
     SaveFile save{fs::temp_directory_path() / "unused.db"};
 };
@@ -156,7 +81,7 @@ protected:
 } // namespace
 
 TEST_F(IslandRunTest, AFreshRunStandsTheFirstSiteAndSavesEveryOther) {
-    save = SaveFile(folder / "a.db");
+    save = SaveFile(folder.Path() / "a.db");
     Run(2.0);
     const std::vector<Site> sites = Map0Sites();
     ASSERT_EQ(sites.size(), 5u);
@@ -170,13 +95,13 @@ TEST_F(IslandRunTest, AFreshRunStandsTheFirstSiteAndSavesEveryOther) {
 }
 
 TEST_F(IslandRunTest, StandingSitesWithAGapAreMovedToTheFrontOnce) {
-    save = SaveFile(folder / "b.db");
+    save = SaveFile(folder.Path() / "b.db");
     const std::vector<Site> sites = Map0Sites();
     save.Seed(sites[0].Id + "Constructed", 2, 1);
     save.Seed(sites[2].Id + "Constructed", 2, 1);
     save.Seed("Money", 1, 1000);
     const std::string log = Run(10.5);
-    EXPECT_EQ(LinesWith(log, "the standing sites were not the first"), 1) << log;
+    EXPECT_EQ(ProgramRun::LinesWith(log, "the standing sites were not the first"), 1) << log;
     EXPECT_EQ(save.Get(sites[0].Id + "Constructed"), "2:1");
     EXPECT_EQ(save.Get(sites[1].Id + "Constructed"), "2:1");
     EXPECT_EQ(save.Get(sites[2].Id + "Constructed"), "2:0");
@@ -185,7 +110,7 @@ TEST_F(IslandRunTest, StandingSitesWithAGapAreMovedToTheFrontOnce) {
 }
 
 TEST_F(IslandRunTest, SavedLevelsOutsideTheRangeAreClampedAndSavedBackClamped) {
-    save = SaveFile(folder / "c.db");
+    save = SaveFile(folder.Path() / "c.db");
     const std::vector<Site> sites = Map0Sites();
     save.Seed(sites[0].Productivity, 1, 999);
     save.Seed(sites[0].Training, 1, -3);
@@ -202,12 +127,12 @@ TEST_F(IslandRunTest, TheWorksiteSellsTheSecondSiteAtItsShownPrice) {
     const std::vector<Site> sites = Map0Sites();
     for (const char* platform : {"", "--platform android"}) {
         SCOPED_TRACE(platform);
-        save = SaveFile(folder / (std::string("w") + (*platform ? "a" : "") + ".db"));
+        save = SaveFile(folder.Path() / (std::string("w") + (*platform ? "a" : "") + ".db"));
         save.Seed("Money", 1, 1000);
         // 102,000 at frame 690; the purchase in 691 leaves 0; site 0 then pays 14 times, site 1 13 times.
         dump = nullptr;
         const std::string log = Run(30, "690 tap @WorksiteLocation\n1510 quit\n",
-                                    std::string(platform) + " --dump-scene " + (folder / "dump.json").string());
+                                    std::string(platform) + " --dump-scene " + (folder.Path() / "dump.json").string());
         EXPECT_EQ(save.Get("Money"), "1:2700") << log;
         // The marker moved on to the third site with its price; each standing site has one canvas.
         EXPECT_EQ(DumpedText("WorksiteLocation/MoneyTmp"), "153K");
@@ -221,9 +146,9 @@ TEST_F(IslandRunTest, TheWorksiteSellsTheSecondSiteAtItsShownPrice) {
         EXPECT_EQ(save.Get(sites[1].Id + "_prevIndex"), "1:-2");
     }
     // A restart on the same save keeps both sites standing and paying, with no reset of the money.
-    save = SaveFile(folder / "w.db");
+    save = SaveFile(folder.Path() / "w.db");
     dump = nullptr;
-    Run(10.5, "", "--dump-scene " + (folder / "dump.json").string());
+    Run(10.5, "", "--dump-scene " + (folder.Path() / "dump.json").string());
     for (const char* site : {"Site0", "Site1"}) {
         const std::string path = std::string("Map0/Sites/") + site + "/BuildingCanvas";
         EXPECT_TRUE(DumpedActive(path)) << "one canvas per standing site after the rebuild";
@@ -238,7 +163,7 @@ TEST_F(IslandRunTest, TheWorksiteSellsTheSecondSiteAtItsShownPrice) {
 
 TEST_F(IslandRunTest, TheWorksiteRefusesASiteItsMoneyDoesNotReach) {
     const std::vector<Site> sites = Map0Sites();
-    save = SaveFile(folder / "w0.db");
+    save = SaveFile(folder.Path() / "w0.db");
     save.Seed("Money", 1, 1000);
     Run(30, "600 tap @WorksiteLocation\n1510 quit\n");
     EXPECT_EQ(save.Get("Money"), "1:103400");
@@ -247,7 +172,7 @@ TEST_F(IslandRunTest, TheWorksiteRefusesASiteItsMoneyDoesNotReach) {
 
 TEST_F(IslandRunTest, HeldBuyButtonsBuySixLevelsEachAndPlayTheFirstBranch) {
     const std::vector<Site> sites = Map0Sites();
-    save = SaveFile(folder / "u.db");
+    save = SaveFile(folder.Path() / "u.db");
     save.Seed("Money", 1, 1000);
     const std::string script = "300 tap @id:" + sites[0].Id +
                                "\n"
@@ -255,7 +180,7 @@ TEST_F(IslandRunTest, HeldBuyButtonsBuySixLevelsEachAndPlayTheFirstBranch) {
                                "400 hold @**/TrainingRow/UpgradeButton 40\n"
                                "500 tap @@WorksiteLocation\n"
                                "1510 quit\n";
-    const std::string log = Run(30, script, "--dump-scene " + (folder / "dump.json").string());
+    const std::string log = Run(30, script, "--dump-scene " + (folder.Path() / "dump.json").string());
     const std::string row = "UI/BuildingUpgradePanel/SubMain/Background/UpgradeRows/";
     EXPECT_TRUE(DumpedActive("UI/BuildingUpgradePanel/SubMain")) << "the blocked tap on the marker left it open";
     EXPECT_EQ(DumpedText(row + "ProductivityRow/Lv"), "Lv.6");
@@ -272,7 +197,7 @@ TEST_F(IslandRunTest, HeldBuyButtonsBuySixLevelsEachAndPlayTheFirstBranch) {
 
 TEST_F(IslandRunTest, EveryWayOfClosingThePanelStopsTheButtonsBuying) {
     const std::vector<Site> sites = Map0Sites();
-    save = SaveFile(folder / "c.db");
+    save = SaveFile(folder.Path() / "c.db");
     save.Seed("Money", 1, 1000);
     const std::string building = "@id:" + sites[0].Id;
     const std::string script = "300 tap " + building + "\n320 tap @**/BuildingUpgradePanel/**/CloseBtn\n330 tap " +

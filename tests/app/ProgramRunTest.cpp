@@ -1,22 +1,15 @@
 // The program run from outside, as game checks run it: a headless or screenshot run with a save, a seed and an
 // input script, judged by its exit status, its dump, its picture and its log.
-#include <nlohmann/json.hpp>
+#include "support/ProgramRun.h"
 
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 namespace fs = std::filesystem;
@@ -25,57 +18,21 @@ const std::string TestResources = std::string(TARVIK_TEST_DATA) + "/app/Resource
 
 class ProgramRunTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::path(::testing::TempDir()) / ("tarvik-run-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    std::string At(const std::string& name) const { return (folder / name).string(); }
+    std::string At(const std::string& name) const { return folder.At(name); }
 
     void WriteText(const std::string& name, const std::string& text) const { std::ofstream(At(name)) << text; }
 
-    static std::string ReadText(const std::string& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    static std::string ReadText(const std::string& file) { return ProgramRun::ReadText(file); }
 
     // Runs the program with these arguments (no shell), the offscreen video driver and stderr into a file;
     // returns the exit status, or -1 when it did not exit normally.
     int Run(const std::vector<std::string>& arguments) {
-        std::vector<std::string> words{TARVIK_BINARY};
-        words.insert(words.end(), arguments.begin(), arguments.end());
-        std::vector<char*> argv;
-        for (std::string& word : words)
-            argv.push_back(word.data());
-        argv.push_back(nullptr);
-        std::vector<std::string> environment{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
-        for (char** entry = environ; *entry; ++entry)
-            if (!std::string(*entry).starts_with("SDL_VIDEODRIVER=")) environment.push_back(*entry);
-        std::vector<char*> envp;
-        for (std::string& entry : environment)
-            envp.push_back(entry.data());
-        envp.push_back(nullptr);
-
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        const std::string errors = At("stderr.txt");
-        posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        pid_t child = 0;
-        const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0) return -1;
-        int status = 0;
-        if (waitpid(child, &status, 0) != child) return -1;
-        Stderr = ReadText(errors);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const int status = ProgramRun::Run(arguments, At("stderr.txt"));
+        Stderr = ReadText(At("stderr.txt"));
+        return status;
     }
 
-    fs::path folder;
+    ProgramRun::TempFolder folder{"tarvik-run"};
     std::string Stderr;
 };
 

@@ -1,30 +1,12 @@
 // Black-box runs of the program's start-up: timed pictures, scene dumps and the save file of a headless run.
-#include <nlohmann/json.hpp>
+#include "support/ProgramRun.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
+#include <nlohmann/json.hpp>
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wconversion"
-#pragma GCC diagnostic ignored "-Wsign-conversion"
-#pragma GCC diagnostic ignored "-Wshadow"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#include <stb/stb_image.h>
-#pragma GCC diagnostic pop
-
-#include <unistd.h>
-
-#include <array>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,67 +16,20 @@ namespace {
 
 class StartUpRunTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() / ("tarvik-start-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    std::string At(const std::string& name) const { return (folder / name).string(); }
+    std::string At(const std::string& name) const { return folder.At(name); }
 
     // Runs the program with these arguments on the save a.db; returns the exit status and keeps stderr.
     int Run(const std::string& arguments) {
-        const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(TARVIK_PROGRAM) +
-                                    " --save " + At("a.db") + " " + arguments + " 2> " + At("stderr.txt") +
-                                    " > /dev/null";
-        const int status = std::system(command.c_str());
-        std::ifstream in(At("stderr.txt"));
-        std::stringstream text;
-        text << in.rdbuf();
-        Stderr = text.str();
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const int status =
+            ProgramRun::Run(ProgramRun::Words("--save " + At("a.db") + " " + arguments), At("stderr.txt"));
+        Stderr = ProgramRun::ReadText(At("stderr.txt"));
+        return status;
     }
-    int LinesWith(const std::string& part) const {
-        int count = 0;
-        std::istringstream lines(Stderr);
-        for (std::string line; std::getline(lines, line);)
-            count += line.find(part) != std::string::npos;
-        return count;
-    }
+    int LinesWith(const std::string& part) const { return ProgramRun::LinesWith(Stderr, part); }
 
-    void Seed(const std::string& key, int type, long long value) {
-        sqlite3* db = nullptr;
-        sqlite3_open(At("a.db").c_str(), &db);
-        sqlite3_exec(db,
-                     "PRAGMA user_version=1; CREATE TABLE IF NOT EXISTS save_values(key TEXT PRIMARY KEY NOT NULL, "
-                     "type INTEGER NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID;",
-                     nullptr, nullptr, nullptr);
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO save_values VALUES(?, ?, ?)", -1, &statement, nullptr);
-        sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int(statement, 2, type);
-        sqlite3_bind_int64(statement, 3, value);
-        EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE);
-        sqlite3_finalize(statement);
-        sqlite3_close(db);
-    }
+    void Seed(const std::string& key, int type, long long value) { save.Seed(key, type, value); }
     // "type:value", or empty when the key is absent.
-    std::string Get(const std::string& key) {
-        sqlite3* db = nullptr;
-        sqlite3_open(At("a.db").c_str(), &db);
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, "SELECT type, value FROM save_values WHERE key = ?", -1, &statement, nullptr);
-        sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        std::string result;
-        if (sqlite3_step(statement) == SQLITE_ROW)
-            result = std::to_string(sqlite3_column_int(statement, 0)) + ":" +
-                     std::to_string(sqlite3_column_int64(statement, 1));
-        sqlite3_finalize(statement);
-        sqlite3_close(db);
-        return result;
-    }
+    std::string Get(const std::string& key) { return save.Get(key); }
 
     // Whether each live object of a dump (the cached templates left out) is active in the hierarchy, by path.
     std::map<std::string, bool> Dump(const std::string& file) {
@@ -129,27 +64,12 @@ protected:
         return ids;
     }
 
-    fs::path folder;
+    ProgramRun::TempFolder folder{"tarvik-start"};
+    ProgramRun::SaveFile save{folder.Path() / "a.db"};
     std::string Stderr;
 };
 
-struct Picture {
-    int Width = 0, Height = 0;
-    std::vector<unsigned char> Pixels;
-    std::array<int, 3> At(int x, int y) const {
-        const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(Width) + static_cast<size_t>(x)) * 4;
-        return {Pixels[i], Pixels[i + 1], Pixels[i + 2]};
-    }
-};
-
-Picture Read(const std::string& file) {
-    Picture picture;
-    int channels = 0;
-    unsigned char* pixels = stbi_load(file.c_str(), &picture.Width, &picture.Height, &channels, 4);
-    if (pixels) picture.Pixels.assign(pixels, pixels + picture.Width * picture.Height * 4);
-    stbi_image_free(pixels);
-    return picture;
-}
+using ProgramRun::Picture;
 
 const char* const Panels[] = {"AdsPanel",         "CurrencyPanel", "BuildingUpgradePanel",
                               "SessionGiftPanel", "NextMapPanel",  "ChestPanel"};
@@ -201,7 +121,8 @@ TEST_F(StartUpRunTest, PicturesShowThePlateTheIslandAndTheOffer) {
     Seed("GameLevelIndex", 1, 1);
     ASSERT_EQ(Run("--screenshot " + At("last.png") + " --seconds 4.5"), 0) << Stderr;
 
-    const Picture plate = Read(At("early.png")), island = Read(At("island.png")), last = Read(At("last.png"));
+    const Picture plate = Picture::Read(At("early.png")), island = Picture::Read(At("island.png")),
+                  last = Picture::Read(At("last.png"));
     ASSERT_EQ(plate.Width, 540);
     ASSERT_EQ(island.Width, 540);
     ASSERT_EQ(last.Width, 540);
@@ -250,7 +171,7 @@ TEST_F(StartUpRunTest, ASavedIndexOutsideTheIslandsIsClampedWithOneWarning) {
 }
 
 TEST_F(StartUpRunTest, ARefusedFirstIslandLeavesTheGameRunningWithMoneyAndIndexKept) {
-    const fs::path resources = folder / "resources";
+    const fs::path resources = folder.Path() / "resources";
     fs::copy(TARVIK_SOURCE_RESOURCES, resources, fs::copy_options::recursive);
     const fs::path map0 = resources / "Maps" / "Map0.json";
     nlohmann::json document = nlohmann::json::parse(std::ifstream(map0));
@@ -297,8 +218,8 @@ TEST_F(StartUpRunTest, PicturesShowTheRevenueFigureAndTheUpgradeBurst) {
             }
         return count;
     };
-    EXPECT_LT(yellow(Read(At("f110.png"))), 10) << "no figure before the first revenue";
-    EXPECT_GT(yellow(Read(At("f130.png"))), 40) << "the first revenue's figure";
-    EXPECT_GT(yellow(Read(At("hold.png"))), 1000) << "the burst during the hold";
-    EXPECT_LT(yellow(Read(At("after.png"))), 500) << "hidden 0.2 s after the release";
+    EXPECT_LT(yellow(Picture::Read(At("f110.png"))), 10) << "no figure before the first revenue";
+    EXPECT_GT(yellow(Picture::Read(At("f130.png"))), 40) << "the first revenue's figure";
+    EXPECT_GT(yellow(Picture::Read(At("hold.png"))), 1000) << "the burst during the hold";
+    EXPECT_LT(yellow(Picture::Read(At("after.png"))), 500) << "hidden 0.2 s after the release";
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The real game scene, loaded headless over an in-memory save, with the events of the island road counted.
+#include "HeadlessScene.h"
 #include "core/EventManager.h"
 #include "islands/Building.h"
 #include "islands/CurrencyManager.h"
@@ -12,8 +13,6 @@
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
 #include "platform/events/EventBus.h"
-#include "platform/save/MemorySaveStore.h"
-#include "platform/save/SaveStore.h"
 #include "platform/scene/Scene.h"
 #include "platform/serializer/Resources.h"
 #include "platform/serializer/SceneLoader.h"
@@ -24,23 +23,14 @@
 #include <string>
 #include <vector>
 
-class GameScene : public ::testing::Test {
+class GameScene : public HeadlessScene {
 protected:
     void SetUp() override {
-        auto owned = std::make_unique<Engine::MemorySaveStore>();
-        store = owned.get();
-        Engine::SaveStore::SetCurrent(std::move(owned));
-        Tarvik::EventManager::ApplicationQuit = false;
+        HeadlessScene::SetUp();
         Engine::Application::SetTargetFrameRate(-1);
         Engine::Time::Reset();
         Engine::Log::SetEcho(false);
-        Engine::Log::ClearCapture();
         events.clear();
-    }
-    void TearDown() override {
-        world.reset();
-        Engine::Resources::ClearCache();
-        Engine::SaveStore::SetCurrent(nullptr);
     }
 
     /// Loads "Scenes/Game" into a fresh scene; the save is seeded before.
@@ -62,18 +52,6 @@ protected:
     int Count(std::string_view event) const {
         return static_cast<int>(std::count(events.begin(), events.end(), event));
     }
-    static int LogLinesWith(Engine::LogLevel level, std::string_view part) {
-        int count = 0;
-        for (const auto& line : Engine::Log::Captured())
-            if (line.Level == level && line.Text.find(part) != std::string::npos) ++count;
-        return count;
-    }
-
-    /// The saved-state id of site i of the template of island index.
-    static std::string SiteId(int i, int index = 0) {
-        auto* map = Engine::Resources::Load<Tarvik::Map>("Maps/Map" + std::to_string(index));
-        return map->Buildings[static_cast<size_t>(i)]->Id;
-    }
 
     /// The move to the next island as the offer's play button makes it.
     void MoveToNextIsland() {
@@ -81,12 +59,5 @@ protected:
         Tarvik::StreamingManager::Instance()->Decide();
     }
 
-    Engine::MemorySaveStore* store = nullptr;
     std::vector<std::string> events;
-    struct World {
-        Engine::Scene scene{"Game"};
-        Engine::ScopedCurrentScene current{scene};
-        Engine::HeadlessRunner runner{scene};
-    };
-    std::unique_ptr<World> world;
 };

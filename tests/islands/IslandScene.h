@@ -1,5 +1,6 @@
 #pragma once
 // A headless scene with the managers an island needs, and the committed island templates built into it.
+#include "HeadlessScene.h"
 #include "core/CloneTools.h"
 #include "core/EventManager.h"
 #include "core/LoopTimerManager.h"
@@ -15,8 +16,6 @@
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/base/Log.h"
 #include "platform/events/EventBus.h"
-#include "platform/save/MemorySaveStore.h"
-#include "platform/save/SaveStore.h"
 #include "platform/scene/Scene.h"
 #include "platform/serializer/Resources.h"
 #include "population/VisualUpgradeManager.h"
@@ -25,20 +24,11 @@
 
 #include <string>
 
-class IslandScene : public ::testing::Test {
+class IslandScene : public HeadlessScene {
 protected:
     void SetUp() override {
-        auto owned = std::make_unique<Engine::MemorySaveStore>();
-        store = owned.get();
-        Engine::SaveStore::SetCurrent(std::move(owned));
-        Tarvik::EventManager::ApplicationQuit = false;
-        Engine::Log::ClearCapture();
+        HeadlessScene::SetUp();
         world = std::make_unique<World>();
-    }
-    void TearDown() override {
-        world.reset();
-        Engine::Resources::ClearCache();
-        Engine::SaveStore::SetCurrent(nullptr);
     }
     /// A fresh scene and save, for each case of a table.
     void Fresh() {
@@ -72,33 +62,13 @@ protected:
         return map;
     }
 
-    /// The saved-state id of site i of the template of island index.
-    std::string SiteId(int i, int index = 0) {
-        auto* map = Engine::Resources::Load<Tarvik::Map>("Maps/Map" + std::to_string(index));
-        return map->Buildings[static_cast<size_t>(i)]->Id;
-    }
     std::string TrackId(int i, Tarvik::UiUpgradeType type, int index = 0) {
         auto* map = Engine::Resources::Load<Tarvik::Map>("Maps/Map" + std::to_string(index));
         return map->Buildings[static_cast<size_t>(i)]->GetBuildingUpgrade(type)->Id;
     }
 
-    /// Captured log lines of this level that contain part.
-    static int LogLinesWith(Engine::LogLevel level, std::string_view part) {
-        int count = 0;
-        for (const auto& line : Engine::Log::Captured())
-            if (line.Level == level && line.Text.find(part) != std::string::npos) ++count;
-        return count;
-    }
-
     int Money() const { return currency->MoneyAmount(); }
 
-    Engine::MemorySaveStore* store = nullptr;
-    struct World {
-        Engine::Scene scene;
-        Engine::ScopedCurrentScene current{scene};
-        Engine::HeadlessRunner runner{scene};
-    };
-    std::unique_ptr<World> world;
     Engine::Scene& Scene() { return world->scene; }
     Engine::HeadlessRunner& Runner() { return world->runner; }
     Tarvik::DepotManager* depot = nullptr;

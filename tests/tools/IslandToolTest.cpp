@@ -148,6 +148,28 @@ TEST(IslandToolShippedTest, EveryShippedIslandPassesTheCheck) {
     EXPECT_GT(islands, 0);
 }
 
+// The shipped island with a customer in an island-wide branch and an empty scenery slot: the game skips both,
+// the check names each.
+TEST_F(IslandToolTest, CheckNamesBuildingBoundIslandEntriesAndEmptySceneryPieces) {
+    std::ifstream in(Engine::Resources::Root() / "Maps" / "Map0.json");
+    json island = json::parse(in);
+    for (json& child : island["children"]) {
+        if (child["name"] == "IslandBranches")
+            child["children"][0]["components"][0]["fields"]["VisualUpgradeTypes"].push_back("Customer");
+        if (child["name"] == "CityVisuals") child["components"][0]["fields"]["Meshes"][3] = nullptr;
+    }
+    for (const char* folder : {"Materials", "Meshes"})
+        std::filesystem::copy(Engine::Resources::Root() / folder, root / folder);
+    Write("Map0", island);
+    EXPECT_EQ(Run({"check", "Maps/Map0"}), IslandTool::Faults);
+    EXPECT_NE(err.str().find("Map0/IslandBranches/Branch0: Tarvik.VisualUpgradeBranchIE.VisualUpgradeTypes[2]: an "
+                             "island-wide branch has no building"),
+              std::string::npos)
+        << err.str();
+    EXPECT_NE(err.str().find("Map0/CityVisuals: Tarvik.CityVisuals.Meshes[3]: is empty"), std::string::npos)
+        << err.str();
+}
+
 TEST_F(IslandToolTest, BadInputAndRefusedTemplates) {
     Write("Map0", Island(json::array({Waypoint("A", 1, {0, 0, 0}, {})})));
     json broken = Island(json::array({Waypoint("A", 1, {0, 0, 0}, {})}));

@@ -1,6 +1,9 @@
 #include "IslandTool.h"
 
+#include "Authoring.h"
+
 #include "islands/EtcPoints.h"
+#include "islands/Map.h"
 #include "platform/base/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -11,6 +14,7 @@
 #include "population/BendraPathFinder.h"
 #include "population/PathIE.h"
 #include "population/PathNetworkCheck.h"
+#include "population/PopulationTemplateCheck.h"
 #include "population/Waypoint.h"
 #include "population/WaypointSystem.h"
 #include "population/WaypointTools.h"
@@ -26,6 +30,8 @@ namespace IslandTool {
 namespace {
 
 const char* const Usage = "usage: tarvik-island-tool [--resources DIR] [--dry-run] ACTION ...\n"
+                          "  map-amount | map-sos | ensure-ids | branch-lists | materials | all | validate [FILE...]\n"
+                          "  reset FILE OBJECT-PATH TYPE\n"
                           "  check TEMPLATE\n"
                           "  repair-paths TEMPLATE\n"
                           "  route TEMPLATE TYPE x,y,z x,y,z\n"
@@ -123,19 +129,30 @@ int Check(const Options& options, std::ostream& out, std::ostream& err) {
     // The game copes with these, but a shipped island must not have them.
     for (const std::string& warning : result.Warnings)
         err << options.Operands[0] << ".json: " << warning << "\n";
-    if (!result.Warnings.empty()) return Faults;
+    std::vector<std::string> population;
+    if (const auto* map = loaded.Root->GetComponent<Tarvik::Map>())
+        population = Tarvik::PopulationTemplateCheck::Warnings(*map);
+    for (const std::string& warning : population)
+        err << options.Operands[0] << ".json: " << warning << "\n";
+    if (!result.Warnings.empty() || !population.empty()) return Faults;
     out << options.Operands[0] << ": ok\n";
+    return Done;
+}
+
+/// Load, then the path check without entrances; a fault of the paths is reported and returns Faults.
+int LoadWithSoundPaths(const std::string& path, Loaded& loaded, std::ostream& err) {
+    if (int code = Load(path, loaded, err)) return code;
+    Tarvik::PathCheckResult result = Tarvik::PathNetworkCheck::Check(*loaded.Root, path + ".json");
+    if (!result.Ok()) {
+        err << result.Error->ToString() << "\n";
+        return Faults;
+    }
     return Done;
 }
 
 int RepairPaths(const Options& options, std::ostream& out, std::ostream& err) {
     Loaded loaded;
-    if (int code = Load(options.Operands[0], loaded, err)) return code;
-    Tarvik::PathCheckResult result = Tarvik::PathNetworkCheck::Check(*loaded.Root, options.Operands[0] + ".json");
-    if (!result.Ok()) {
-        err << result.Error->ToString() << "\n";
-        return Faults;
-    }
+    if (int code = LoadWithSoundPaths(options.Operands[0], loaded, err)) return code;
     auto* paths = loaded.Root->GetComponentsInChildren<Tarvik::PathIE>(true).front();
     paths->AddMissingConnections();
     PrintLog(out);
@@ -157,12 +174,7 @@ int Route(const Options& options, std::ostream& out, std::ostream& err) {
         return BadInput;
     }
     Loaded loaded;
-    if (int code = Load(options.Operands[0], loaded, err)) return code;
-    Tarvik::PathCheckResult result = Tarvik::PathNetworkCheck::Check(*loaded.Root, options.Operands[0] + ".json");
-    if (!result.Ok()) {
-        err << result.Error->ToString() << "\n";
-        return Faults;
-    }
+    if (int code = LoadWithSoundPaths(options.Operands[0], loaded, err)) return code;
     const auto* paths = loaded.Root->GetComponentsInChildren<Tarvik::PathIE>(true).front();
     const WaypointSystem* network = (*paths)[*type];
     const std::vector<Waypoint*> route =
@@ -227,6 +239,21 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
     };
     const Action actions[] = {
         {"check", 1, Check}, {"repair-paths", 1, RepairPaths}, {"route", 4, Route}, {"spline-route", 3, SplineRoute}};
+    if (Authoring::IsAction(options.Action)) {
+        if (resources) {
+            if (!std::filesystem::is_directory(*resources)) {
+                err << "tarvik-island-tool: no resource folder " << resources->string() << "\n";
+                return BadInput;
+            }
+            Engine::Resources::SetRoot(*resources);
+        }
+        Engine::Log::SetEcho(false);
+        Engine::Log::ClearCapture();
+        const int code = Authoring::Run(options.Action, options.Operands, options.DryRun, out, err);
+        // Assets changed in memory must not outlive the run.
+        Engine::Resources::ClearCache();
+        return code;
+    }
     for (const Action& action : actions) {
         if (options.Action != action.Name) continue;
         if (options.Operands.size() != action.Operands) {

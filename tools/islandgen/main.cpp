@@ -3,6 +3,7 @@
 // resource folder, or with --check fails when the committed files differ.
 #include "IslandBuilder.h"
 #include "IslandPlan.h"
+#include "UnitBuilder.h"
 #include "core/IdBase.h"
 #include "islands/IslandTemplateCheck.h"
 #include "islands/MapSO.h"
@@ -23,6 +24,11 @@
 namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
+
+// Ids of the generated Population object start here, past every id the hand-written scene uses.
+constexpr std::int64_t PopulationIdBase = 100000;
+const std::set<std::string> PopulationTypes = {"Tarvik.PrimeContractor", "Tarvik.CharacterContractor",
+                                               "Tarvik.VehicleContractor", "Tarvik.AnimalContractor", "Tarvik.Ikea"};
 
 struct Options {
     bool Check = false;
@@ -80,6 +86,8 @@ bool Produce(std::map<std::string, std::string>& files, std::vector<std::string>
     }
     files["Materials/GreyScale.json"] =
         Engine::JsonSerializer::ToText({{"color", {1.0, 1.0, 1.0, 1.0}}, {"lit", false}, {"greyscale", true}});
+    for (const auto& [relative, text] : UnitBuilder::MaterialFiles())
+        files[relative] = text;
     files["MapEtc/BuildingCanvas.json"] =
         Engine::JsonSerializer::ToText(Engine::JsonSerializer::SaveObject(*IslandBuilder::BuildBuildingCanvas(scene)));
     return faults.empty();
@@ -129,6 +137,63 @@ void CheckScene(const fs::path& resources, size_t islandCount, std::vector<std::
                     !sawLevels ? "Tarvik.LevelIndexManager" : "Tarvik.DepotManager");
 }
 
+// Renumbers every local id and reference of a generated tree past the scene's own ids.
+void OffsetIds(json& node, std::int64_t offset) {
+    if (node.is_object()) {
+        if (node.size() == 1 && node.contains("ref") && node["ref"].is_number_integer()) {
+            node["ref"] = node["ref"].get<std::int64_t>() + offset;
+            return;
+        }
+        for (auto& [key, value] : node.items()) {
+            if (key == "id" && value.is_number_integer())
+                value = value.get<std::int64_t>() + offset;
+            else
+                OffsetIds(value, offset);
+        }
+    } else if (node.is_array()) {
+        for (auto& value : node)
+            OffsetIds(value, offset);
+    }
+}
+
+// The game scene is authored by hand except for its "Population" object, which the generator owns: the
+// contractors with their sub-contractors and one copy of every unit template (also written under Units/).
+void ProducePopulation(const fs::path& resources, std::map<std::string, std::string>& files,
+                       std::vector<std::string>& faults) {
+    // The hand-written part keeps its key order and layout, so the generator's edit is the Population object
+    // alone and hand edits of the rest stay small diffs.
+    const std::string text = ReadText(resources / "Scenes/Game.json");
+    nlohmann::ordered_json document = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (document.is_discarded() || !document.contains("objects")) {
+        faults.push_back("Scenes/Game.json: not a scene file");
+        return;
+    }
+    Engine::Scene scene("Units");
+    Engine::GameObject* population = UnitBuilder::BuildPopulation(scene);
+    for (const auto& [name, unit] : UnitBuilder::Templates(*population))
+        files["Units/" + name + ".json"] = Engine::JsonSerializer::ToText(Engine::JsonSerializer::SaveObject(*unit));
+    json generated = Engine::JsonSerializer::SaveObject(*population);
+    OffsetIds(generated, PopulationIdBase);
+
+    nlohmann::ordered_json kept = nlohmann::ordered_json::array();
+    size_t after = 0;
+    for (auto& object : document["objects"]) {
+        if (object.value("name", "") == "Population") continue;
+        if (object.value("name", "") == "Managers") {
+            // The contractors live on the Population object, next to what they hold.
+            nlohmann::ordered_json components = nlohmann::ordered_json::array();
+            for (auto& component : object["components"])
+                if (!PopulationTypes.contains(component.value("type", ""))) components.push_back(component);
+            object["components"] = components;
+            after = kept.size() + 1;
+        }
+        kept.push_back(object);
+    }
+    kept.insert(kept.begin() + static_cast<std::ptrdiff_t>(after), nlohmann::ordered_json::parse(generated.dump()));
+    document["objects"] = kept;
+    files["Scenes/Game.json"] = document.dump(2) + "\n";
+}
+
 // Templates the description no longer produces would still be picked up by the game.
 void CheckStale(const fs::path& resources, const std::map<std::string, std::string>& files,
                 std::vector<std::string>& faults) {
@@ -146,7 +211,14 @@ int Run(const Options& options) {
     Engine::Resources::SetRoot(options.Resources);
     std::map<std::string, std::string> files;
     std::vector<std::string> faults;
+    // The unit templates load their materials, so these are written before anything is built.
+    if (!options.Check)
+        for (const auto& [relative, text] : UnitBuilder::MaterialFiles()) {
+            std::ofstream out(options.Resources / relative, std::ios::binary);
+            out << text;
+        }
     const bool built = Produce(files, faults);
+    if (built) ProducePopulation(options.Resources, files, faults);
     if (built) {
         if (options.Check) {
             for (const auto& [relative, text] : files)

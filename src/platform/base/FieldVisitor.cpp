@@ -1,20 +1,11 @@
 #include "platform/base/FieldVisitor.h"
 
+#include "platform/base/SlotCollector.h"
+
 #include <cassert>
 
 namespace Engine {
 namespace {
-class SlotCollector final : public FieldVisitor {
-public:
-    explicit SlotCollector(std::vector<FieldSlot>& out) : _out(out) {}
-    void Visit(std::string_view name, void* value, const FieldType& type) override {
-        _out.push_back({name, value, &type});
-    }
-
-private:
-    std::vector<FieldSlot>& _out;
-};
-
 void RemapStruct(void* value, const FieldType& type, const RefRemap& remap) {
     std::vector<FieldSlot> slots;
     CollectFields(value, type, slots);

@@ -12,11 +12,6 @@
 namespace Engine {
 
 namespace {
-bool Accepts(const BoxCollider& collider, LayerMask layerMask, QueryTriggers triggers) {
-    if (triggers == QueryTriggers::Ignore && collider.IsTrigger) return false;
-    return (layerMask & Physics::Layer(collider.gameObject()->Layer())) != 0;
-}
-
 Scene& CurrentScene() {
     Scene* scene = Scene::Current();
     assert(scene && "Physics queries need a current scene");
@@ -44,20 +39,11 @@ bool Physics::Raycast(Scene& scene, const Ray& ray, float maxDistance, LayerMask
     if (direction.SqrMagnitude() == 0 || !(maxDistance >= 0)) return false;
     const Vector3 origin = ray.Origin;
     if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(origin.z)) return false;
-    const PhysicsWorld* world = scene.FindService<PhysicsWorld>();
+    PhysicsWorld* world = scene.FindService<PhysicsWorld>();
     if (!world) return false;
 
-    BoxCollider* nearest = nullptr;
-    BoxEntry best{maxDistance, {}};
-    for (BoxCollider* collider : world->Colliders()) {
-        if (!Accepts(*collider, layerMask, triggers)) continue;
-        const WorldBox box = WorldBox::Of(*collider->transform(), collider->Center, collider->Size);
-        auto entry = IntersectRay(box, origin, direction, best.Distance);
-        if (!entry) continue;
-        if (nearest && entry->Distance >= best.Distance) continue;
-        nearest = collider;
-        best = *entry;
-    }
+    BoxEntry best{};
+    BoxCollider* nearest = world->Raycast(origin, direction, maxDistance, layerMask, triggers, best);
     if (!nearest) return false;
     hit.Collider = nearest;
     hit.Distance = best.Distance;
@@ -74,7 +60,7 @@ bool Physics::CheckSphere(Scene& scene, Vector3 center, float radius, LayerMask 
     const PhysicsWorld* world = scene.FindService<PhysicsWorld>();
     if (!world) return false;
     for (BoxCollider* collider : world->Colliders()) {
-        if (!Accepts(*collider, layerMask, triggers)) continue;
+        if (!PhysicsWorld::Accepts(*collider, layerMask, triggers)) continue;
         if (SphereTouches(WorldBox::Of(*collider->transform(), collider->Center, collider->Size), center, radius))
             return true;
     }

@@ -39,6 +39,10 @@ void Gizmos::DrawLine(Vector3 from, Vector3 to) {
     if (innermost) innermost->_commands.push_back({GizmoShape::Line, innermost->_color, from, to, 0});
 }
 
+void Debug::DrawLine(Vector3 from, Vector3 to, Color color) {
+    if (innermost) innermost->_commands.push_back({GizmoShape::DebugLine, color, from, to, 0});
+}
+
 std::vector<GizmoCommand> Gizmos::DrawScene(const Scene& scene) {
     GizmoRecording recording;
     scene.WalkObjects(false, [](GameObject* object) {

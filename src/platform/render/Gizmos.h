@@ -9,7 +9,7 @@ namespace Engine {
 class Scene;
 
 /// What one scene-view drawing call asked for.
-enum class GizmoShape { Sphere, Line };
+enum class GizmoShape { Sphere, Line, DebugLine };
 
 /// One recorded scene-view drawing call, in world space.
 struct GizmoCommand {
@@ -39,6 +39,12 @@ void DrawLine(Vector3 from, Vector3 to);
 std::vector<GizmoCommand> DrawScene(const Scene& scene);
 } // namespace Gizmos
 
+/// The engine's debug lines, recorded like the scene-view drawing (shape DebugLine) and drawn over the frame.
+namespace Debug {
+/// A line between two world points in color (white by default), independent of Gizmos::SetColor.
+void DrawLine(Vector3 from, Vector3 to, Color color = Color::White());
+} // namespace Debug
+
 /// Collects the drawing calls made while it lives; recordings nest, the innermost one receives the calls.
 class GizmoRecording {
 public:
@@ -53,6 +59,7 @@ public:
 private:
     friend void Gizmos::DrawSphere(Vector3, float);
     friend void Gizmos::DrawLine(Vector3, Vector3);
+    friend void Debug::DrawLine(Vector3, Vector3, Color);
     friend void Gizmos::SetColor(Color);
     friend Color Gizmos::GetColor();
     std::vector<GizmoCommand> _commands;

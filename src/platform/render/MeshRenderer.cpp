@@ -35,6 +35,17 @@ bool MeshRenderer::SetSharedMaterial(std::string_view resourcePath) {
     return true;
 }
 
+std::vector<std::shared_ptr<Material>> MeshRenderer::SharedMaterials() const {
+    std::vector<std::shared_ptr<Material>> materials{SharedMaterial()};
+    materials.insert(materials.end(), _extraMaterials.begin(), _extraMaterials.end());
+    return materials;
+}
+
+void MeshRenderer::SetSharedMaterials(const std::vector<std::shared_ptr<Material>>& materials) {
+    SetSharedMaterial(materials.empty() ? nullptr : materials.front());
+    _extraMaterials.assign(materials.empty() ? materials.end() : materials.begin() + 1, materials.end());
+}
+
 const std::shared_ptr<Material>& MeshRenderer::GetMaterial() {
     if (!_ownMaterial) {
         _material = SharedMaterial()->Clone();
@@ -57,6 +68,7 @@ void MeshRenderer::Reflect(FieldVisitor& visitor) {
     else if (!_mesh || _mesh->Path() != _meshPath)
         _mesh = Mesh::Load(_meshPath);
     visitor.Field("Material", _material);
+    visitor.Field("ExtraMaterials", _extraMaterials);
 }
 
 void MeshRenderer::OnEnable() {

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -24,6 +25,15 @@ public:
     void SetSharedMaterial(std::shared_ptr<Material> material);
     /// Loads a shared material by resource path ("Materials/Grass"); false when missing.
     bool SetSharedMaterial(std::string_view resourcePath);
+    /// Every material slot, the first being SharedMaterial(); a renderer has at least one slot. The renderer
+    /// draws with the first slot only.
+    std::vector<std::shared_ptr<Material>> SharedMaterials() const;
+    /// Replaces every slot with the given array (the first becomes SharedMaterial()); an empty array leaves one
+    /// slot with the default material.
+    void SetSharedMaterials(const std::vector<std::shared_ptr<Material>>& materials);
+    /// The number of material slots (at least 1).
+    std::size_t MaterialCount() const { return 1 + _extraMaterials.size(); }
+
     /// This renderer's own material: copied from the shared one on first use, so a change touches only this
     /// renderer (and takes it out of the shared batch).
     const std::shared_ptr<Material>& GetMaterial();
@@ -44,6 +54,8 @@ private:
     std::shared_ptr<const Mesh> _mesh;
     std::shared_ptr<Material> _material;
     bool _ownMaterial = false;
+    // Slots after the first; stored apart so that a one-material renderer's file keeps its single reference.
+    std::vector<std::shared_ptr<Material>> _extraMaterials;
     std::string _meshPath;
 };
 

@@ -92,6 +92,10 @@ void Animator::ApplyMotion(Vector3 offset, Quaternion turn) {
     _appliedTurn = turn;
 }
 
+void Animator::ClearParameters() {
+    _parameters.clear();
+}
+
 void Animator::OnDisable() {
     ApplyMotion({}, Quaternion::Identity());
     _current = -2;

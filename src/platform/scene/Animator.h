@@ -56,6 +56,9 @@ public:
     void SetInteger(std::string_view name, int value);
     /// The parameter's value; 0 for a parameter never set.
     int GetInteger(std::string_view name) const;
+    /// Forgets every parameter set so far, so the default state plays again from the next update; a pooled copy
+    /// calls it to start from its template's state instead of its last use.
+    void ClearParameters();
     /// Playback speed: 1 is normal, 0 holds the motion where it is.
     float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }

@@ -1,21 +1,11 @@
 #include "platform/scene/Reflection.h"
 
+#include "platform/base/SlotCollector.h"
+
 #include <algorithm>
 #include <cassert>
 
 namespace Engine {
-namespace {
-class SlotCollector final : public FieldVisitor {
-public:
-    explicit SlotCollector(std::vector<FieldSlot>& out) : _out(out) {}
-    void Visit(std::string_view name, void* value, const FieldType& type) override {
-        _out.push_back({name, value, &type});
-    }
-
-private:
-    std::vector<FieldSlot>& _out;
-};
-} // namespace
 
 void CollectFields(Component& component, std::vector<FieldSlot>& out) {
     SlotCollector collector(out);

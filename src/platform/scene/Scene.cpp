@@ -322,22 +322,23 @@ void Scene::KillObject(GameObject* root, bool runCallbacks) {
     CollectSubtree(root, subtree);
     std::vector<Ref<GameObject>> handles(subtree.begin(), subtree.end());
     if (runCallbacks) {
-        for (const auto& handle : handles) {
-            if (!handle) continue;
-            std::vector<Ref<Component>> components;
-            for (auto& component : handle->_components)
-                components.emplace_back(component.get());
-            for (const auto& c : components)
-                if (c && c->_enableCalled) CallOnDisable(c.Get());
-        }
-        for (const auto& handle : handles) {
-            if (!handle) continue;
-            std::vector<Ref<Component>> components;
-            for (auto& component : handle->_components)
-                components.emplace_back(component.get());
-            for (const auto& c : components)
-                if (c && c->_woken) Guarded(c.Get(), "OnDestroy", [&] { c->OnDestroy(); });
-        }
+        // Each object's components are taken as they stand when its turn comes; those a callback kills are skipped.
+        auto forEachComponent = [&](auto&& call) {
+            for (const auto& handle : handles) {
+                if (!handle) continue;
+                std::vector<Ref<Component>> components;
+                for (auto& component : handle->_components)
+                    components.emplace_back(component.get());
+                for (const auto& c : components)
+                    if (c) call(c.Get());
+            }
+        };
+        forEachComponent([&](Component* c) {
+            if (c->_enableCalled) CallOnDisable(c);
+        });
+        forEachComponent([&](Component* c) {
+            if (c->_woken) Guarded(c, "OnDestroy", [&] { c->OnDestroy(); });
+        });
     }
     if (!root->IsAlive()) return;
     for (GameObject* object : subtree) {

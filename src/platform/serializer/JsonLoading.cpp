@@ -525,7 +525,8 @@ std::string LoadError::ToString() const {
     return text + ": " + Message;
 }
 
-TreeLoadResult JsonSerializer::LoadObjects(const json& document, Scene& scene, std::string_view fileName) {
+TreeLoadResult JsonSerializer::LoadObjects(const json& document, Scene& scene, std::string_view fileName,
+                                           DataChecks checks) {
     TreeLoadResult result;
     Reader reader(fileName, true);
     std::vector<std::unique_ptr<Node>> roots;
@@ -552,6 +553,7 @@ TreeLoadResult JsonSerializer::LoadObjects(const json& document, Scene& scene, s
         result.Roots.push_back(Build(*root, scene, nullptr, result.Ids));
     for (const PendingRef& ref : reader.Pending)
         if (ref.Target) ref.Type->SetRef(ref.Slot, ref.Target->Built);
+    if (checks == DataChecks::Skip) return result;
     if (auto fault = CheckLoaded(result.Roots, fileName)) {
         // Nothing of the file has run yet, so destroying the inert trees leaves no trace of it.
         for (GameObject* root : result.Roots)
@@ -574,7 +576,8 @@ TreeLoadResult JsonSerializer::LoadText(std::string_view text, Scene& scene, std
     return LoadObjects(*document, scene, fileName);
 }
 
-TreeLoadResult JsonSerializer::LoadFile(const std::filesystem::path& file, Scene& scene, std::string_view fileName) {
+TreeLoadResult JsonSerializer::LoadFile(const std::filesystem::path& file, Scene& scene, std::string_view fileName,
+                                        DataChecks checks) {
     const std::string name = fileName.empty() ? file.generic_string() : std::string(fileName);
     std::string error;
     auto document = ReadFile(file, error);
@@ -583,7 +586,7 @@ TreeLoadResult JsonSerializer::LoadFile(const std::filesystem::path& file, Scene
         result.Error = LoadError{name, "", "", "", error};
         return result;
     }
-    return LoadObjects(*document, scene, name);
+    return LoadObjects(*document, scene, name, checks);
 }
 
 bool JsonSerializer::IsDataAsset(const json& document) {

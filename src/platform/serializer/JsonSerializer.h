@@ -18,6 +18,10 @@ namespace Engine {
 
 class Scene;
 
+/// Whether a load asks each component to check its stored data (CheckLoadedData). Authoring tools skip it, so
+/// that they can open and mend a file the game would refuse.
+enum class DataChecks { Run, Skip };
+
 /// Why a file was refused: the file, the object path inside it ("Map1/Buildings/House3"), the component type
 /// and field when the fault lies in one ("levels[2].cost"), and what is wrong.
 struct LoadError {
@@ -58,11 +62,13 @@ public:
     static constexpr int MaxDepth = 10'000;
 
     /// Builds the objects of a parsed file as inert objects in scene (no lifecycle runs); fileName is for messages.
-    static TreeLoadResult LoadObjects(const nlohmann::json& document, Scene& scene, std::string_view fileName);
+    static TreeLoadResult LoadObjects(const nlohmann::json& document, Scene& scene, std::string_view fileName,
+                                      DataChecks checks = DataChecks::Run);
     /// Parses text and builds as LoadObjects does.
     static TreeLoadResult LoadText(std::string_view text, Scene& scene, std::string_view fileName);
     /// Reads a file and builds as LoadObjects does; messages name fileName, or the file itself when empty.
-    static TreeLoadResult LoadFile(const std::filesystem::path& file, Scene& scene, std::string_view fileName = {});
+    static TreeLoadResult LoadFile(const std::filesystem::path& file, Scene& scene, std::string_view fileName = {},
+                                   DataChecks checks = DataChecks::Run);
 
     /// Writes one object tree (a template). Local ids are taken from ids where given, else numbered from 1
     /// in tree order; only referenced objects and components get one. A Ref to something outside the tree is

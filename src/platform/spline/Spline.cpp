@@ -3,7 +3,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
-#include "platform/spline/CatmullRom.h"
 #include "platform/spline/ControlPoint.h"
 
 #include <algorithm>
@@ -143,29 +142,15 @@ int Spline::SamplesFor() const {
     return _type == SplineType::Linear ? 1 : _samplesPerSegment;
 }
 
-Vector3 Spline::SegmentPoint(int segment, float u) const {
+CatmullRomSegment Spline::MakeSegment(int segment) const {
     const int count = static_cast<int>(_baked.size());
     const auto at = [&](int index) {
         index = _closed ? ((index % count) + count) % count : std::clamp(index, 0, count - 1);
         return _baked[static_cast<size_t>(index)];
     };
-    if (_type == SplineType::Linear) return Vector3::LerpUnclamped(at(segment), at(segment + 1), u);
-    return CatmullRomPoint(at(segment - 1), at(segment), at(segment + 1), at(segment + 2), u);
-}
-
-void Spline::SegmentPointAndDerivative(int segment, float u, Vector3& point, Vector3& derivative) const {
-    const int count = static_cast<int>(_baked.size());
-    const auto at = [&](int index) {
-        index = _closed ? ((index % count) + count) % count : std::clamp(index, 0, count - 1);
-        return _baked[static_cast<size_t>(index)];
-    };
-    if (_type == SplineType::Linear) {
-        point = Vector3::LerpUnclamped(at(segment), at(segment + 1), u);
-        derivative = at(segment + 1) - at(segment);
-        return;
-    }
-    CatmullRomPointAndTangent(at(segment - 1), at(segment), at(segment + 1), at(segment + 2), u, 0.5f, point,
-                              derivative);
+    if (_type == SplineType::Linear) return CatmullRomSegment::Line(at(segment), at(segment + 1));
+    const float alpha = _type == SplineType::UniformCatmullRom ? 0.0f : 0.5f;
+    return {at(segment - 1), at(segment), at(segment + 1), at(segment + 2), alpha};
 }
 
 void Spline::EnsureBaked() const {
@@ -183,13 +168,17 @@ void Spline::EnsureBaked() const {
         _baked.push_back(point->LocalPosition());
 
     const int segments = SegmentCount();
+    _segments.clear();
+    for (int segment = 0; segment < segments; ++segment)
+        _segments.push_back(MakeSegment(segment));
     const int samples = SamplesFor();
     _cumulative.assign(static_cast<size_t>(segments * samples + 1), 0.0f);
     Vector3 previous = _baked.empty() ? Vector3::Zero() : _baked.front();
     float length = 0;
     for (int segment = 0; segment < segments; ++segment)
         for (int k = 1; k <= samples; ++k) {
-            const Vector3 point = SegmentPoint(segment, static_cast<float>(k) / static_cast<float>(samples));
+            const Vector3 point =
+                _segments[static_cast<size_t>(segment)].Point(static_cast<float>(k) / static_cast<float>(samples));
             length += Vector3::Distance(previous, point);
             previous = point;
             _cumulative[static_cast<size_t>(segment * samples + k)] = length;
@@ -218,18 +207,22 @@ SplineSample Spline::SampleLocal(float distance) const {
     const int segment = static_cast<int>(low) / samples;
     const float u = (static_cast<float>(static_cast<int>(low) % samples) + share) / static_cast<float>(samples);
 
-    Vector3 point, derivative;
-    SegmentPointAndDerivative(segment, u, point, derivative);
-    Vector3 tangent = derivative.Normalized();
-    if (tangent == Vector3::Zero()) tangent = (SegmentPoint(segment, 1.0f) - SegmentPoint(segment, 0.0f)).Normalized();
+    const CatmullRomSegment& curve = _segments[static_cast<size_t>(segment)];
+    const Vector3 point = curve.Point(u);
+    Vector3 tangent = curve.Derivative(u).Normalized();
+    if (tangent == Vector3::Zero()) tangent = (curve.Point(1.0f) - curve.Point(0.0f)).Normalized();
     return {point, tangent};
 }
 
 SplineSample Spline::Sample(float distance) const {
     const SplineSample local = SampleLocal(distance);
-    const Transform* own = transform();
-    const Vector3 position = own->TransformPoint(local.Position);
-    const Vector3 tangent = (own->TransformPoint(local.Position + local.Tangent) - position).Normalized();
+    // The object's pose once for both points, where two calls of TransformPoint would walk the parents twice.
+    Vector3 origin, scale;
+    Quaternion rotation;
+    transform()->WorldPose(origin, rotation, scale);
+    const auto toWorld = [&](Vector3 point) { return origin + rotation * Vector3::Scale(scale, point); };
+    const Vector3 position = toWorld(local.Position);
+    const Vector3 tangent = (toWorld(local.Position + local.Tangent) - position).Normalized();
     return {position, tangent};
 }
 
@@ -250,6 +243,11 @@ float Spline::DistanceAtPoint(int index) const {
     if (index < 0 || index >= PointCount()) return -1.0f;
     if (SegmentCount() == 0) return 0.0f;
     return _cumulative[static_cast<size_t>(index * SamplesFor())];
+}
+
+std::span<const CatmullRomSegment> Spline::Segments() const {
+    EnsureBaked();
+    return _segments;
 }
 
 float Spline::PercentAtPoint(int index) const {

@@ -3,16 +3,21 @@
 #include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Reflection.h"
+#include "platform/spline/CatmullRomSegment.h"
 
+#include <span>
 #include <vector>
 
 namespace Engine {
 
 class ControlPoint;
 
-/// How a spline runs between its control points.
-enum class SplineType { Linear, CatmullRom };
-ENGINE_ENUM_NAMES(SplineType, {{SplineType::Linear, "Linear"}, {SplineType::CatmullRom, "CatmullRom"}})
+/// How a spline runs between its control points: straight, centripetal Catmull-Rom (no cusps or loops), or uniform
+/// Catmull-Rom (knots one apart whatever the distances; it may overshoot at sharp turns).
+enum class SplineType { Linear, CatmullRom, UniformCatmullRom };
+ENGINE_ENUM_NAMES(SplineType, {{SplineType::Linear, "Linear"},
+                               {SplineType::CatmullRom, "CatmullRom"},
+                               {SplineType::UniformCatmullRom, "UniformCatmullRom"}})
 /// The space a position is given in: the spline object's own, or the world's.
 enum class SplineSpace { Local, World };
 
@@ -23,9 +28,10 @@ struct SplineSample {
 };
 
 /// A curve through control points (child objects "CP0", "CP1", ... carrying ControlPoint), open or closed,
-/// linear or centripetal Catmull-Rom. Positions along it are relative (0 start, 1 end) or distances, both by arc
-/// length in the spline's own space (world units when the object is unscaled). The arc-length table is baked on
-/// the first query after a change; changes made through this class and ControlPoint's setters mark it dirty.
+/// linear or Catmull-Rom. Positions along it are relative (0 start, 1 end) or distances, both by arc
+/// length in the spline's own space (world units when the object is unscaled). Each segment's cubic and the
+/// arc-length table are baked on the first query after a change; changes made through this class and
+/// ControlPoint's setters mark them dirty.
 class Spline : public Component {
     ENGINE_COMPONENT(Spline, "Engine.Spline")
 public:
@@ -76,6 +82,9 @@ public:
     float DistanceAtPoint(int index) const;
     /// Relative position of the point at index; -1 outside the list.
     float PercentAtPoint(int index) const;
+    /// The baked segments in order (segment i runs from point i to the next), in the spline's own space, for
+    /// walking the curve by its parameter instead of by arc length. Valid until the next change to the spline.
+    std::span<const CatmullRomSegment> Segments() const;
 
 protected:
     void Awake() override;
@@ -86,8 +95,7 @@ private:
     void Forget(const ControlPoint* point);
     void EnsureBaked() const;
     int SegmentCount() const;
-    Vector3 SegmentPoint(int segment, float u) const;
-    void SegmentPointAndDerivative(int segment, float u, Vector3& point, Vector3& derivative) const;
+    CatmullRomSegment MakeSegment(int segment) const;
     int SamplesFor() const;
 
     std::vector<Ref<ControlPoint>> _points;
@@ -96,7 +104,8 @@ private:
     int _samplesPerSegment = 16;
 
     mutable bool _dirty = true;
-    mutable std::vector<Vector3> _baked;    // point positions at the last bake
+    mutable std::vector<Vector3> _baked; // point positions at the last bake
+    mutable std::vector<CatmullRomSegment> _segments;
     mutable std::vector<float> _cumulative; // arc length at each sample, SamplesFor() samples per segment
 };
 

@@ -4,6 +4,7 @@
 #include "platform/base/Time.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/scene/Scene.h"
+#include "platform/spline/CatmullRom.h"
 #include "platform/spline/ControlPoint.h"
 #include "platform/spline/SplineConnection.h"
 
@@ -12,6 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 using namespace Engine;
 
@@ -167,6 +171,71 @@ TEST_F(SplineTest, ACopyFollowsItsOwnPoints) {
 
     original->GetPoint(1)->SetLocalPosition({5, 0, 0});
     EXPECT_FLOAT_EQ(copy->Length(), 4.0f + std::sqrt(8.0f));
+}
+
+// The curve a spline's points make now, segment by segment, worked out from scratch.
+Vector3 Unbaked(const Spline& spline, int segment, float t) {
+    const std::vector<ControlPoint*> points = spline.Points();
+    const int count = static_cast<int>(points.size());
+    const auto at = [&](int index) {
+        index = spline.Closed() ? ((index % count) + count) % count : std::clamp(index, 0, count - 1);
+        return points[static_cast<size_t>(index)]->LocalPosition();
+    };
+    if (spline.Type() == SplineType::Linear) return Vector3::LerpUnclamped(at(segment), at(segment + 1), t);
+    const float alpha = spline.Type() == SplineType::UniformCatmullRom ? 0.0f : 0.5f;
+    return CatmullRomPoint(at(segment - 1), at(segment), at(segment + 1), at(segment + 2), t, alpha);
+}
+
+TEST_F(SplineTest, BakedSegmentsFollowEveryEditAfterTheBake) {
+    Spline* path = Make(SplineType::CatmullRom, false);
+    path->AddPoints({{0, 0, 0}, {4, 1, 0}, {6, 5, 2}, {2, 7, 0}, {-1, 4, -3}});
+    struct Edit {
+        const char* Name;
+        std::function<void()> Make;
+        int Segments;
+    };
+    const std::vector<Edit> edits = {
+        {"nothing", [] {}, 4},
+        {"a point moved through its setter",
+         [&] {
+             path->GetPoint(2)->SetLocalPosition({9, 0, 1});
+         },
+         4},
+        {"a point's transform moved, then marked",
+         [&] {
+             path->GetPoint(0)->transform()->SetLocalPosition({-3, -3, 0});
+             path->MarkDirty();
+         },
+         4},
+        {"made uniform", [&] { path->SetType(SplineType::UniformCatmullRom); }, 4},
+        {"closed", [&] { path->SetClosed(true); }, 5},
+        {"a point added",
+         [&] {
+             path->AddPoint({0, 10, 0});
+         },
+         6},
+        {"a point destroyed", [&] { scene.DestroyImmediate(path->GetPoint(1)->gameObject()); }, 5},
+        {"made linear", [&] { path->SetType(SplineType::Linear); }, 5},
+        {"opened and centripetal again",
+         [&] {
+             path->SetClosed(false);
+             path->SetType(SplineType::CatmullRom);
+         },
+         4},
+    };
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.Name);
+        edit.Make();
+        const auto segments = path->Segments();
+        ASSERT_EQ(static_cast<int>(segments.size()), edit.Segments);
+        for (int s = 0; s < edit.Segments; ++s)
+            for (float t : {0.0f, 0.35f, 0.8f, 1.0f}) {
+                ExpectNear(segments[static_cast<size_t>(s)].Point(t), Unbaked(*path, s, t), 1e-4f);
+                if (t == 0.0f)
+                    ExpectNear(path->SampleLocal(path->DistanceAtPoint(s)).Position, Unbaked(*path, s, t), 1e-4f);
+            }
+        ExpectNear(path->EvaluateLocal(1.0f), Unbaked(*path, edit.Segments - 1, 1.0f), 1e-4f);
+    }
 }
 
 } // namespace
