@@ -26,7 +26,16 @@
 #include <memory>
 #include <string>
 
+#include <time.h>
+
 namespace {
+// The calling thread's CPU seconds: the machine is shared, so the wall clock also counts the time others took.
+double ThreadSeconds() {
+    timespec clock{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &clock);
+    return static_cast<double>(clock.tv_sec) + static_cast<double>(clock.tv_nsec) * 1e-9;
+}
+
 // The shipped island with the most sites, and the number of shipped islands.
 struct Largest {
     int Index = 0;
@@ -126,18 +135,22 @@ void Scenario_IslandSwitch_Full(benchmark::State& state) {
     const bool rebuild = state.range(0) == 1;
     const int from = rebuild ? largest.Index : largest.Index - 1;
     if (from < 0) return state.SkipWithError("no island before the largest");
+    double cpu = 0;
     for (auto _ : state) {
         FullGame game(from);
         if (!game.Loaded) return state.SkipWithError("the game scene did not build the full island");
+        const double cpuStart = ThreadSeconds();
         const auto start = std::chrono::steady_clock::now();
         if (!rebuild) Tarvik::LevelIndexManager::Instance()->IncreaseCurrentIndex();
         Tarvik::StreamingManager::Instance()->Decide();
         game.Frames(1);
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        cpu += ThreadSeconds() - cpuStart;
         if (Tarvik::LevelIndexManager::Instance()->CurrentIndex() != largest.Index ||
             !Tarvik::MapManager::Instance()->CurrentMap->AllBuildingsConstructed())
             return state.SkipWithError("no move");
     }
+    state.counters["cpu_ms"] = cpu / static_cast<double>(state.iterations()) * 1e3;
     state.counters["target_ms"] = 8;
 }
 BENCHMARK(Scenario_IslandSwitch_Full)
@@ -191,4 +204,71 @@ void FullIsland_RenderList(benchmark::State& state) {
     state.counters["target_draw_calls"] = 64;
 }
 BENCHMARK(FullIsland_RenderList)->ArgName("units_x")->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
+} // namespace
+
+namespace {
+// The full island's frame cut at its phases by marker hooks, first and last in each phase: the thread's CPU
+// time and the allocations of each stretch, per frame. The stretches: the pending starts and the components'
+// FixedUpdate ("fixed"), the hooks after each fixed step ("fixed_hooks"), the starts after the steps and the
+// components' Update ("update"), the frame hooks: tweens, sequences, the scheduler, task waits and the checkpoint
+// ("frame_hooks"), the components' LateUpdate and the virtual camera ("late"), the render list ("render") and the end
+// of the frame: destruction and the save's commit ("end").
+void Scenario_FullIsland_Phases(benchmark::State& state) {
+    FullGame game;
+    if (!game.Loaded) return state.SkipWithError("the game scene did not build the full island");
+    constexpr int Marks = 8;
+    const char* names[Marks - 1] = {"fixed", "fixed_hooks", "update", "frame_hooks", "late", "render", "end"};
+    double last = 0;
+    size_t lastCount = 0;
+    double seconds[Marks] = {};
+    double allocations[Marks] = {};
+    auto mark = [&](int stretch) {
+        const double now = ThreadSeconds();
+        const size_t count = AllocationCounter::Count();
+        if (stretch >= 0) {
+            seconds[stretch] += now - last;
+            allocations[stretch] += static_cast<double>(count - lastCount);
+        }
+        last = now;
+        lastCount = count;
+    };
+    constexpr int First = -1000000000;
+    constexpr int Last = 1000000000;
+    Engine::Scene& scene = game.Scene();
+    const Engine::Scene::HookId hooks[] = {
+        scene.AddHook(
+            Engine::Phase::InputSnapshot, [&] { mark(-1); }, Last),
+        scene.AddHook(
+            Engine::Phase::FixedStep, [&] { mark(0); }, First),
+        scene.AddHook(
+            Engine::Phase::FixedStep, [&] { mark(1); }, Last),
+        scene.AddHook(
+            Engine::Phase::Frame, [&] { mark(0); }, First - 1), // the starts and steps after the last
+        scene.AddHook(
+            Engine::Phase::Frame, [&] { mark(2); }, First),
+        scene.AddHook(
+            Engine::Phase::Frame, [&] { mark(3); }, Last),
+        scene.AddHook(
+            Engine::Phase::LateFrame, [&] { mark(4); }, Last),
+        scene.AddHook(
+            Engine::Phase::Render, [&] { mark(5); }, Last),
+        scene.AddHook(
+            Engine::Phase::EndOfFrame, [&] { mark(6); }, Last),
+    };
+    game.Frames(10);
+    for (auto& value : seconds)
+        value = 0;
+    for (auto& value : allocations)
+        value = 0;
+    for (auto _ : state)
+        game.Frames(1);
+    for (const auto id : hooks)
+        scene.RemoveHook(id);
+    const double frames = static_cast<double>(state.iterations());
+    for (int i = 0; i < Marks - 1; ++i) {
+        state.counters[std::string(names[i]) + "_us"] = seconds[i] / frames * 1e6;
+        state.counters[std::string(names[i]) + "_allocs"] = allocations[i] / frames;
+    }
+}
+BENCHMARK(Scenario_FullIsland_Phases)->Unit(benchmark::kMicrosecond);
 } // namespace
