@@ -3,7 +3,9 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 ARGS ?=
 
-.PHONY: deps configure build play test bench clean
+FUZZ_SECONDS ?= 60
+
+.PHONY: deps configure build play test bench fuzz clean
 
 DEPS_ARGS ?=
 
@@ -24,6 +26,10 @@ test: build
 
 bench: build
 	./$(BUILD)/bench/tarvik_bench
+
+# Each fuzz target for FUZZ_SECONDS (in build-fuzz/, with clang).
+fuzz: deps
+	JOBS=$(JOBS) tools/run-fuzzers.sh $(FUZZ_SECONDS)
 
 clean:
 	rm -rf $(BUILD)

@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libepoxy-dev libglm-dev
           nlohmann-json3-dev libsqlite3-dev libstb-dev libcli11-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libboost-dev fonts-dejavu-core libgl1-mesa-dri libegl-mesa0)
+          libbenchmark-dev libboost-dev fonts-dejavu-core libgl1-mesa-dri libegl-mesa0 python3)
 if [ "${1:-}" = "--window-tests" ]; then packages+=(xvfb xdotool imagemagick); fi
 missing=()
 for p in "${packages[@]}"; do

@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +21,8 @@
 
 namespace Engine {
 namespace {
+
+constexpr int BusyWaitMs = 1000;
 namespace fs = std::filesystem;
 
 constexpr const char* CreateSchema =
@@ -141,7 +144,16 @@ bool Load(sqlite3* db, OpenAttempt& attempt, CachedSaveStore::ValueMap& values) 
         return attempt.Fail(SaveOpenFailure::NotASaveFile, "the save_values table is missing");
     }
     if (!QueryText(db, "PRAGMA quick_check", text, code)) return attempt.FailSqlite(db, code, "checking the file");
-    if (text != "ok") return attempt.Fail(SaveOpenFailure::NotASaveFile, "the file is damaged: " + text);
+    if (text != "ok") {
+        // The check reports one problem per line; the error stays a single line.
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        return attempt.Fail(SaveOpenFailure::NotASaveFile, "the file is damaged: " + text);
+    }
+    // Page 1 has been read by now: a header whose write version SQLite does not know opens read-only, and
+    // every later commit would fail.
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        return attempt.Fail(SaveOpenFailure::NotASaveFile, "the file's header forbids writing it");
+    }
 
     if (!QueryText(db, "PRAGMA journal_mode=WAL", text, code)) {
         return attempt.FailSqlite(db, code, "switching to the WAL journal");
@@ -295,6 +307,9 @@ std::unique_ptr<SqliteSaveStore> SqliteSaveStore::Open(const std::string& path, 
     const int openCode = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     // Closing a refused file must not fold its journal into it: what is moved aside stays as it was found.
     if (db) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // Another program reading the file (a backup, a viewer) holds its locks only briefly; without a wait
+    // such a moment at start-up would cost the whole session its saves.
+    if (db) sqlite3_busy_timeout(db, BusyWaitMs);
     ValueMap values;
     if (openCode != SQLITE_OK) {
         attempt.FailSqlite(db, openCode, "opening");
@@ -303,6 +318,8 @@ std::unique_ptr<SqliteSaveStore> SqliteSaveStore::Open(const std::string& path, 
         attempt.Fail(SaveOpenFailure::CannotWrite, "the file cannot be written (read-only)");
     } else if (Load(db, attempt, values)) {
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        // A commit that finds the file busy keeps its changes for the next one, so the frame never waits.
+        sqlite3_busy_timeout(db, 0);
         std::unique_ptr<SqliteSaveStore> store(new SqliteSaveStore(path, db, lockFd));
         store->SetCommitted(values);
         if (!store->Prepare(&attempt.Error)) {

@@ -218,6 +218,35 @@ TEST_F(SqliteSaveStoreTest, UnreadableFilesAreMovedAsideAndTheGameStartsFromDefa
              std::ofstream(_path + "-wal", std::ios::binary) << "what the empty file's last session wrote";
          },
          "it is empty, with a journal"},
+        {"a header with a write version SQLite does not know",
+         [this] {
+             {
+                 auto store = OpenOk();
+                 store->SaveInt("gold", 9);
+                 ASSERT_TRUE(store->Commit());
+             }
+             // SQLite opens such a file read-only, and every commit after it would fail.
+             std::fstream file(_path, std::ios::binary | std::ios::in | std::ios::out);
+             file.seekp(18);
+             file.put(3);
+         },
+         "the file's header forbids writing it"},
+        {"pages whose check reports several problems",
+         [this] {
+             {
+                 auto store = OpenOk();
+                 for (int i = 0; i < 2000; ++i)
+                     store->SaveInt("gold" + std::to_string(i), i);
+                 ASSERT_TRUE(store->Commit());
+             }
+             RawExec("PRAGMA wal_checkpoint(TRUNCATE)");
+             std::fstream file(_path, std::ios::binary | std::ios::in | std::ios::out);
+             for (int page = 2; page < 8; ++page) {
+                 file.seekp(page * 4096 + 1);
+                 file.put('\x7f');
+             }
+         },
+         "damaged"},
     };
     auto header = [](const std::string& file) {
         std::ifstream in(file, std::ios::binary);
@@ -253,6 +282,8 @@ TEST_F(SqliteSaveStoreTest, UnreadableFilesAreMovedAsideAndTheGameStartsFromDefa
         EXPECT_TRUE(LogHas(LogLevel::Error, "save file " + _path + ": "));
         EXPECT_TRUE(LogHas(LogLevel::Error, c.Reason));
         EXPECT_TRUE(LogHas(LogLevel::Error, "moved it to " + moved.string()));
+        for (const LogLine& line : Log::Captured())
+            EXPECT_EQ(line.Text.find('\n'), std::string::npos) << "one line each: " << line.Text;
 
         // The fresh file is a working save.
         store->SaveInt("gold", 1);
@@ -297,6 +328,25 @@ TEST_F(SqliteSaveStoreTest, ASecondOpenerIsRefusedAndTheFileIsLeftAlone) {
     auto second = OpenOk();
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->LoadInt("gold", 0), 4);
+}
+
+TEST_F(SqliteSaveStoreTest, AnotherProgramsBriefLockIsWaitedFor) {
+    { OpenOk()->SaveInt("gold", 3); }
+    RawExec("PRAGMA journal_mode=DELETE");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(_path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread release([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    std::string error;
+    auto store = SqliteSaveStore::Open(_path, &error);
+    release.join();
+    sqlite3_close(other);
+    ASSERT_NE(store, nullptr) << error;
+    store->SaveInt("gold", 4);
+    EXPECT_TRUE(store->Commit());
 }
 
 TEST_F(SqliteSaveStoreTest, AnUnwritableFolderFallsBackToMemoryWithAClearError) {
