@@ -20,6 +20,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "pylib"))
+from island_templates import template_sites  # noqa: E402
+
 SESSION_GIFT = 100000  # the gift of a session that follows another within an hour
 TOP_LEVEL = 50
 FPS = 60
@@ -29,20 +32,7 @@ def island_sites(resources, index):
     """[(building id, [track ids])] of Maps/Map{index}.json, in site order but for the site nearest the middle,
     which comes last: a run starts with the camera on the building upgraded last, and from the middle a zoom
     out shows every site."""
-    document = json.loads((resources / "Maps" / f"Map{index}.json").read_text())
-    sites = []
-    for child in document["children"]:
-        if child["name"] != "Sites":
-            continue
-        for site in child["children"]:
-            building, tracks = None, []
-            for component in site["components"]:
-                if component["type"] == "Tarvik.Building":
-                    building = component["fields"]["Id"]
-                elif component["type"] == "Tarvik.BuildingUpgradeSaver":
-                    tracks.append(component["fields"]["Id"])
-            if building:
-                sites.append((building, tracks, site.get("transform", {}).get("position", [0, 0, 0])))
+    sites = template_sites(resources / "Maps" / f"Map{index}.json")
     middle = [sum(p[axis] for _, _, p in sites) / max(1, len(sites)) for axis in range(3)]
     central = min(sites, key=lambda site: sum((a - b) ** 2 for a, b in zip(site[2], middle)), default=None)
     return [(b, t) for b, t, _ in sites if b != central[0]] + [central[:2]] if sites else []

@@ -22,6 +22,8 @@ import time
 from concurrent.futures import ThreadPoolExecutor
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "pylib"))
+from island_templates import template_sites  # noqa: E402
 SCRIPT = os.path.join(HERE, "kill-script.txt")
 SECONDS = 9
 # The quit date changes with the wall clock; everything else is the state of play.
@@ -105,19 +107,7 @@ def island_sites():
         path = os.path.join(resources, f"Map{n}.json")
         if not os.path.exists(path):
             break
-        root = json.load(open(path))
-        sites = []
-        for child in root["children"]:
-            if child["name"] != "Sites":
-                continue
-            for site in child["children"]:
-                building, tracks = None, []
-                for component in site["components"]:
-                    if component["type"] == "Tarvik.Building":
-                        building = component["fields"]["Id"]
-                    elif component["type"] == "Tarvik.BuildingUpgradeSaver":
-                        tracks.append(component["fields"]["Id"])
-                sites.append((building + "Constructed", tracks))
+        sites = [(building + "Constructed", tracks) for building, tracks, _ in template_sites(path)]
         islands.append(sites)
     return islands
 
