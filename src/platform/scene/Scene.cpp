@@ -361,6 +361,7 @@ void Scene::KillObject(GameObject* root, bool runCallbacks) {
         auto& siblings = transform->_parent->_children;
         siblings.erase(std::find(siblings.begin(), siblings.end(), transform));
         transform->_parent = nullptr;
+        ++_transformChanges;
     } else {
         RemoveRoot(root);
     }

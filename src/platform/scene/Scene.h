@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/scene/GameObject.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -89,6 +90,9 @@ public:
     void WalkObjects(bool includeInactive, const std::function<bool(GameObject*)>& visit) const;
 
     const std::vector<Transform*>& RootTransforms() const { return _roots; }
+    /// Goes up by at least one whenever a transform of this scene changes a local value or its parent; the same
+    /// count twice means nothing in the scene has moved in between.
+    uint64_t TransformChanges() const { return _transformChanges; }
     size_t ObjectCount() const { return _objects.size(); }
 
     // The frame, in the order the main loop calls it.
@@ -174,6 +178,7 @@ private:
     HookId _nextHook = 1;
     std::unordered_map<std::type_index, SceneService*> _services;
     std::vector<std::unique_ptr<SceneService>> _serviceOrder;
+    uint64_t _transformChanges = 0;
     int _walkDepth = 0;
     bool _quitting = false;
 };

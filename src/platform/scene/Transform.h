@@ -75,6 +75,8 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    void Moved();
+
     Vector3 _localPosition{};
     Quaternion _localRotation{};
     Vector3 _localScale{1, 1, 1};
