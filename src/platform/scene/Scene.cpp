@@ -194,15 +194,21 @@ template <class F> void WalkLive(std::vector<Component*>& live, int& depth, F&& 
 } // namespace
 
 void Scene::RunFixedUpdate() {
-    WalkLive(_live, _walkDepth, [](Component* c) { Guarded(c, "FixedUpdate", [&] { c->FixedUpdate(); }); });
+    WalkLive(_live, _walkDepth, [](Component* c) {
+        if (!c->_noFixedUpdate) Guarded(c, "FixedUpdate", [&] { c->FixedUpdate(); });
+    });
 }
 
 void Scene::RunUpdate() {
-    WalkLive(_live, _walkDepth, [](Component* c) { Guarded(c, "Update", [&] { c->Update(); }); });
+    WalkLive(_live, _walkDepth, [](Component* c) {
+        if (!c->_noUpdate) Guarded(c, "Update", [&] { c->Update(); });
+    });
 }
 
 void Scene::RunLateUpdate() {
-    WalkLive(_live, _walkDepth, [](Component* c) { Guarded(c, "LateUpdate", [&] { c->LateUpdate(); }); });
+    WalkLive(_live, _walkDepth, [](Component* c) {
+        if (!c->_noLateUpdate) Guarded(c, "LateUpdate", [&] { c->LateUpdate(); });
+    });
 }
 
 void Scene::NotifyFocus(bool hasFocus) {
