@@ -308,6 +308,7 @@ void Scene::KillComponent(Component* component, bool runCallbacks) {
     }
     if (!component->IsAlive()) return;
     component->MarkDead();
+    ++_destructions;
     auto found = _liveIndex.find(component);
     if (found != _liveIndex.end()) {
         _live[found->second] = nullptr;
@@ -347,6 +348,7 @@ void Scene::KillObject(GameObject* root, bool runCallbacks) {
         });
     }
     if (!root->IsAlive()) return;
+    ++_destructions;
     for (GameObject* object : subtree) {
         for (auto& component : object->_components) {
             if (!component->IsAlive()) continue;

@@ -93,6 +93,9 @@ public:
     /// Goes up by at least one whenever a transform of this scene changes a local value or its parent; the same
     /// count twice means nothing in the scene has moved in between.
     uint64_t TransformChanges() const { return _transformChanges; }
+    /// Goes up by at least one whenever an object or component of this scene is destroyed (marked dead); the same
+    /// count twice means every handle that was alive in between still is.
+    uint64_t Destructions() const { return _destructions; }
     size_t ObjectCount() const { return _objects.size(); }
 
     // The frame, in the order the main loop calls it.
@@ -179,6 +182,7 @@ private:
     std::unordered_map<std::type_index, SceneService*> _services;
     std::vector<std::unique_ptr<SceneService>> _serviceOrder;
     uint64_t _transformChanges = 0;
+    uint64_t _destructions = 0;
     int _walkDepth = 0;
     bool _quitting = false;
 };

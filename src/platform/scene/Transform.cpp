@@ -29,17 +29,6 @@ void Transform::SetLocalScale(Vector3 scale) {
     Moved();
 }
 
-void Transform::WorldPose(Vector3& position, Quaternion& rotation, Vector3& scale) const {
-    position = _localPosition;
-    rotation = _localRotation;
-    scale = _localScale;
-    for (const Transform* at = _parent; at; at = at->_parent) {
-        position = at->_localPosition + at->_localRotation * Vector3::Scale(at->_localScale, position);
-        rotation = at->_localRotation * rotation;
-        scale = Vector3::Scale(at->_localScale, scale);
-    }
-}
-
 Vector3 Transform::Position() const {
     Vector3 position, scale;
     Quaternion rotation;
