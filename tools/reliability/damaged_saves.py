@@ -220,7 +220,9 @@ def run_case(game, number, kind, seed, work):
         problems.append("SQLite drops commits of a damaged journal and no line keeps a copy")
     elif report == "header" and "has a damaged header" not in out:
         problems.append("a damaged journal header not reported as such")
-    elif report not in (None, "header"):
+    elif report == 0 and "is damaged from its first commit on" not in out:
+        problems.append("the line does not say the journal is damaged from its first commit on")
+    elif report not in (None, "header", 0):
         said = AFTER.search(out)
         if not said or said.group(1) != str(report):
             problems.append(f"the line does not say the journal is damaged after commit {report}")

@@ -300,18 +300,20 @@ bool KeepCopy(const std::string& path, const DamagedJournal& journal, OpenAttemp
                                                               " is damaged, and no copy of it could be kept at " +
                                                               target + ": " + code.message());
     }
-    const std::string kept = "kept a byte-for-byte copy of both at " + target + " and " + target + "-wal";
-    if (journal.Scan.HeaderDamaged) {
-        report = "its journal " + journal.Path + " has a damaged header, so none of the commits in it can be read; " +
-                 kept + "; going on from the save file as it was before that journal";
-        return true;
+    const WalScan& scan = journal.Scan;
+    const std::string commit = "commit " + std::to_string(scan.Commits);
+    std::string damage = "has a damaged header, so none of the commits in it can be read";
+    if (!scan.HeaderDamaged) {
+        // The frame where recovery stops may itself end a commit, so the lost ones are counted as "at least".
+        damage =
+            (scan.Commits == 0 ? std::string("is damaged from its first commit on") : "is damaged after " + commit) +
+            " (at least " + std::to_string(scan.LostCommits) +
+            (scan.LostCommits == 1 ? " later commit" : " later commits") + " in it cannot be read)";
     }
-    const std::string commit = "commit " + std::to_string(journal.Scan.Commits);
-    // The frame where recovery stops may itself end a commit, so the lost ones are counted as "at least".
-    report = "its journal " + journal.Path + " is damaged after " + commit + " (at least " +
-             std::to_string(journal.Scan.LostCommits) +
-             (journal.Scan.LostCommits == 1 ? " later commit" : " later commits") + " in it cannot be read); " + kept +
-             "; going on from " + commit + ", the last sound one";
+    const std::string from = scan.HeaderDamaged || scan.Commits == 0 ? "the save file as it was before that journal"
+                                                                     : commit + ", the last sound one";
+    report = "its journal " + journal.Path + " " + damage + "; kept a byte-for-byte copy of both at " + target +
+             " and " + target + "-wal; going on from " + from;
     return true;
 }
 } // namespace

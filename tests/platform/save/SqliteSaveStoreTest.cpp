@@ -307,6 +307,9 @@ TEST_F(SqliteSaveStoreTest, ADamagedJournalIsCopiedAsideAndPlayGoesOnFromItsLast
         {"a flipped byte in a middle frame",
          [](Testing::Bytes& wal) { Testing::FlipPageByte(wal, Testing::WalLayout(wal).First(3)); },
          "is damaged after commit 2 (at least 3 later commits in it cannot be read)", 2},
+        {"a flipped byte in the first frame",
+         [](Testing::Bytes& wal) { Testing::FlipPageByte(wal, Testing::WalLayout(wal).First(1)); },
+         "is damaged from its first commit on (at least 5 later commits in it cannot be read)", 0},
         {"a flipped byte in the journal's header", [](Testing::Bytes& wal) { wal[17] ^= 0x01; },
          "has a damaged header, so none of the commits in it can be read", 0},
     };
