@@ -15,7 +15,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -268,11 +267,14 @@ struct DamagedJournal {
 std::optional<DamagedJournal> FindDamagedJournal(const std::string& path) {
     std::error_code code;
     DamagedJournal journal{JournalPath(path), {}, {}};
-    if (!fs::exists(path, code) || fs::file_size(journal.Path, code) == 0 || code) return std::nullopt;
+    if (!fs::exists(path, code)) return std::nullopt;
+    const auto size = fs::file_size(journal.Path, code);
+    if (code || size == 0) return std::nullopt;
     std::ifstream file(journal.Path, std::ios::binary);
-    journal.Bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    journal.Bytes.resize(static_cast<std::size_t>(size));
+    file.read(reinterpret_cast<char*>(journal.Bytes.data()), static_cast<std::streamsize>(size));
     // A journal we cannot read, SQLite cannot read either, and it says so when it opens the file.
-    if (!file.good() && !file.eof()) return std::nullopt;
+    if (!file) return std::nullopt;
     journal.Scan = ScanWal(journal.Bytes);
     if (!journal.Scan.Damaged()) return std::nullopt;
     return journal;
@@ -434,8 +436,9 @@ std::unique_ptr<ISaveStore> SqliteSaveStore::OpenOrRecover(const std::string& pa
     std::string error;
     SaveOpenFailure failure = SaveOpenFailure::None;
     if (auto store = Open(path, &error, &failure)) {
-        // Starting afresh would lose every commit the file and the journal's sound part hold; going on from the
-        // last sound commit loses only the damaged tail, and the copy keeps even that for whoever can mend it.
+        // Unlike an unreadable file, a damaged journal leaves a sound save behind it. Starting afresh from the
+        // defaults would throw away the file and every sound commit of the journal; going on from the last sound
+        // commit loses only the damaged tail, and the copy keeps even that for whoever can mend it.
         if (!store->JournalReport().empty()) Log::Error("save: " + store->JournalReport());
         return store;
     }
