@@ -18,6 +18,7 @@
 #include "population/Waypoint.h"
 #include "population/WaypointSystem.h"
 #include "support/ScopedResourceRoot.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -234,7 +235,8 @@ protected:
         return all;
     }
 
-    const fs::path root = fs::temp_directory_path() / "tarvik-refused-templates";
+    const Testing::TempFolder scratch{"tarvik-refused-templates"};
+    const fs::path root = scratch.Path();
     json original;
 };
 

@@ -1,6 +1,7 @@
 #include "IslandScene.h"
 #include "islands/BuildingSO.h"
 #include "support/ScopedResourceRoot.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -126,7 +127,8 @@ TEST_F(MapTest, CatalogueFindsTheFirstCategoryInFileOrder) {
 }
 
 TEST_F(MapTest, BuildingDataIsLoadedFromItsCategoryFolder) {
-    const auto root = std::filesystem::temp_directory_path() / "tarvik-building-sos";
+    const Testing::TempFolder scratchRoot("tarvik-building-sos");
+    const std::filesystem::path root = scratchRoot.Path();
     std::filesystem::create_directories(root / "BuildingSos/Shop");
     std::filesystem::create_directories(root / "BuildingSos/None");
     std::ofstream(root / "BuildingSos/Shop/Cinema.json")
