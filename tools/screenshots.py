@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Takes the README's pictures: the first island in play and every island fully built and populated.
+"""Takes the README's pictures: the first island in play, close up and zoomed out fully built and populated,
+and every other island fully built and populated.
 
 Each picture of a full island comes from a seeded save in which every site of that island stands and every
-upgrade track is at its top level, so every branch has played; the camera is zoomed out with two fingers
-before the picture. The first island in play starts from a save with no progress. Everything it knows of the
+upgrade track is at its top level, so every branch has played; the camera, which starts on the newest site, is
+zoomed out with two fingers and dragged to the middle of the sites before the picture. The first island in play starts from a save with no progress. Everything it knows of the
 islands comes from the resource folder."""
 import argparse
 import json
@@ -19,8 +20,34 @@ from island_templates import template_sites  # noqa: E402
 
 TOP_LEVEL = 50
 SEED = 7
-# Two fingers spread apart and back in: the island's widest zoom, which shows every site.
+# Two fingers spread apart: the island's widest zoom, which shows every site.
 ZOOM_OUT = "65 pinch 270 480 800 20 20\n"
+SCREEN = (540, 960)
+
+
+def drag_speed(resources):
+    """The camera controller's metres per pixel of drag, from the game scene."""
+    stack = json.loads((resources / "Scenes" / "Game.json").read_text())["objects"]
+    while stack:
+        node = stack.pop()
+        for component in node.get("components", []):
+            if component["type"] == "Tarvik.CameraController":
+                return component["fields"]["dragSpeed"]
+        stack += node.get("children", [])
+    sys.exit("Scenes/Game.json has no camera controller")
+
+
+def centring_drag(template, speed):
+    """The drag that takes the camera from the newest site to the middle of the sites.
+
+    The camera turns 45 degrees about y: a drag of dx pixels moves it -dx * speed along the screen's across
+    axis (world x - z), a drag of dy pixels -2 * dy * speed along the ground away from the camera (x + z)."""
+    views = [((x - z) / 2 ** 0.5, (x + z) / 2 ** 0.5) for _, _, (x, _, z) in template_sites(template)]
+    middle = [(min(axis) + max(axis)) / 2 for axis in zip(*views)]
+    newest = views[-1]
+    dx, dy = (newest[0] - middle[0]) / speed, (newest[1] - middle[1]) / (2 * speed)
+    cx, cy = SCREEN[0] // 2, SCREEN[1] // 2
+    return f"120 drag {cx} {cy} {cx + round(dx)} {cy + round(dy)} 30\n"
 
 
 def city_visuals(template):
@@ -77,13 +104,17 @@ def main():
     islands = len(list((resources / "Maps").glob("Map*.json")))
     with tempfile.TemporaryDirectory(prefix="tarvik-shots-") as work:
         work = pathlib.Path(work)
-        script = work / "zoom.txt"
-        script.write_text(ZOOM_OUT)
         shoot(args.program, resources, work / "fresh.db", out / "screenshot.png", 4.5)
+        speed = drag_speed(resources)
         for index in range(islands):
-            save = work / f"island{index}.db"
+            save, script = work / f"island{index}.db", work / f"island{index}.txt"
             full_save(save, resources, index)
+            script.write_text(ZOOM_OUT + centring_drag(resources / "Maps" / f"Map{index}.json", speed))
             shoot(args.program, resources, save, out / f"island{index}.png", 8, script)
+            if index == 0:
+                close = work / "population.db"
+                full_save(close, resources, index)
+                shoot(args.program, resources, close, out / "population.png", 6)
 
 
 if __name__ == "__main__":

@@ -164,13 +164,15 @@ void School(Designer& d) {
 }
 
 void Marina(Designer& d) {
-    // A wooden pier with a harbour hut, mooring posts and a moored sail boat.
+    // A wooden pier over its own basin, with a harbour hut, mooring posts and a moored sail boat.
     const float x = d.W / 2, z = d.D / 2;
-    d.Block(-x, x, 0, 0.3f, -z, z, Wood);
+    d.Block(-x - 1.0f, x + 1.0f, 0, 0.04f, -z - 1.5f, z * 0.6f, Water);
+    d.Block(-x, x, 0, 0.3f, z * 0.1f, z, Wood);
+    d.Block(-x * 0.15f, x * 0.15f, 0, 0.3f, -z, z * 0.1f, Wood);
     d.Block(-x, -x * 0.2f, 0.3f, 1.9f, z * 0.1f, z, {0.3f, 0.55f, 0.8f});
     d.GableX(-x - 0.1f, -x * 0.2f + 0.1f, z * 0.1f - 0.1f, z + 0.1f, 1.9f, White);
     d.Windows(-x, -x * 0.2f, z * 0.1f, z, 0.7f, 1.6f, 1, 2, Glass);
-    for (float px : {-x + 0.2f, 0.0f, x - 0.2f})
+    for (float px : {-x * 0.3f, x * 0.3f})
         d.Column(px, 0, -z + 0.2f, 0.22f, 0.7f, {0.45f, 0.3f, 0.18f});
     d.Turned({x * 0.55f, 0.45f, -z * 0.1f}, {1.0f, 0.4f, 2.4f}, {0, 10, 0}, White);
     d.Column(x * 0.55f, 0.6f, -z * 0.1f, 0.08f, d.H * 1.1f, Concrete);
