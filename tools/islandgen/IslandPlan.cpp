@@ -165,8 +165,9 @@ int UpgradePointCount(const Site& site) {
 }
 
 std::vector<Tarvik::VisualUpgradeType> BuildingBranch(const Site& site, int k) {
-    // Each branch brings more customers; tables come with the first branches, one per table point.
-    std::vector<V> branch(static_cast<size_t>(k + 1), V::Customer);
+    // Each branch brings customers, two from the fourth on; tables come with the first branches, one per table
+    // point. The crowd stays small enough that the largest island, fully played, keeps its frame budget.
+    std::vector<V> branch(k < 3 ? 1u : 2u, V::Customer);
     if (k < UpgradePointCount(site)) branch.push_back(V::TableWithChair);
     return branch;
 }
