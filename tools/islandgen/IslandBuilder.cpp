@@ -251,7 +251,7 @@ void BuildScenery(Engine::Scene& scene, GameObject* root, const IslandPlan::Isla
     GameObject* scenery = Child(scene, root, "Scenery");
     AddMesh(Child(scene, scenery, "Ground"), IslandPlan::LandMesh(island), look.GroundMaterial);
     AddMesh(Child(scene, scenery, "Shore"), IslandPlan::ShoreMesh(island), look.ShoreMaterial);
-    // Trees along the coast, between the street and the shore, and rocks in the water off the corners.
+    // Trees along the coast, between the street and the shore, and a few rocks just off the coast.
     for (int i = 0; i < look.CoastTreeCount; ++i) {
         GameObject* tree =
             Child(scene, scenery, "Tree" + std::to_string(i), OnOval(look.CoastTreeRing, 0.0f, i, look.CoastTreeCount));
@@ -260,7 +260,7 @@ void BuildScenery(Engine::Scene& scene, GameObject* root, const IslandPlan::Isla
     }
     const SceneryMeshes::Oval offshore = Around(island, 7);
     for (int i = 0; i < 4; ++i) {
-        // Between the coast's bays, a little way out, where the boats pass outside them.
+        // Spread round the island, a little way out; the boats pass far outside them.
         GameObject* rock = Child(scene, scenery, "Rock" + std::to_string(i), OnOval(offshore, 0.0f, 3 * i + 1, 12));
         rock->transform()->SetLocalScale({1.6f, 1.6f, 1.6f});
         AddMesh(rock, look.Rock, "Materials/White");
