@@ -4,8 +4,8 @@
 
 namespace BuildingMeshes {
 namespace {
-using MeshParts::Part;
-using MeshParts::Rgb;
+using PrimitiveMesh::Primitive;
+using PrimitiveMesh::Rgb;
 using Tarvik::BuildingType;
 
 constexpr float Pi = 3.14159265f;
@@ -17,34 +17,34 @@ const Rgb Cream{0.95f, 0.92f, 0.85f}, White{0.97f, 0.97f, 0.97f}, RoofRed{0.8f, 
     Orange{0.95f, 0.55f, 0.15f}, Navy{0.2f, 0.3f, 0.6f}, Red{0.85f, 0.2f, 0.2f}, Pink{0.95f, 0.6f, 0.75f},
     Purple{0.45f, 0.25f, 0.55f}, Teal{0.2f, 0.65f, 0.65f}, Sandstone{0.88f, 0.8f, 0.62f};
 
-// Lays parts out in metres on the site's footprint; the front is the -z side and the left the -x side, the two
+// Lays shapes out in metres on the site's footprint; the front is the -z side and the left the -x side, the two
 // faces the island camera sees.
 class Designer {
 public:
     Designer(float width, float height, float depth) : W(width), H(height), D(depth) {}
     const float W, H, D;
-    std::vector<Part> Parts;
+    std::vector<Primitive> Shapes;
 
     // A box by its bounds.
     void Block(float x0, float x1, float y0, float y1, float z0, float z1, Rgb colour) {
-        Parts.push_back({"Box", {(x0 + x1) / 2, (y0 + y1) / 2, (z0 + z1) / 2}, {x1 - x0, y1 - y0, z1 - z0}, colour});
+        Shapes.push_back({"Box", {(x0 + x1) / 2, (y0 + y1) / 2, (z0 + z1) / 2}, {x1 - x0, y1 - y0, z1 - z0}, colour});
     }
     void Turned(Engine::Vector3 centre, Engine::Vector3 size, Engine::Vector3 euler, Rgb colour) {
-        Parts.push_back({"Box", centre, size, colour, euler});
+        Shapes.push_back({"Box", centre, size, colour, euler});
     }
     // An upright cylinder standing on y0.
     void Column(float x, float y0, float z, float across, float height, Rgb colour) {
-        Parts.push_back({"Cylinder", {x, y0 + height / 2, z}, {across, height / 2, across}, colour});
+        Shapes.push_back({"Cylinder", {x, y0 + height / 2, z}, {across, height / 2, across}, colour});
     }
     void Cone(float x, float y0, float z, float across, float height, Rgb colour) {
-        Parts.push_back({"Cone", {x, y0 + height / 2, z}, {across, height, across}, colour});
+        Shapes.push_back({"Cone", {x, y0 + height / 2, z}, {across, height, across}, colour});
     }
     void Ball(float x, float y, float z, float across, Rgb colour) {
-        Parts.push_back({"Sphere", {x, y, z}, {across, across, across}, colour});
+        Shapes.push_back({"Sphere", {x, y, z}, {across, across, across}, colour});
     }
     // A disc facing the front, standing out of the front face at z.
     void Sign(float x, float y, float z, float across, Rgb colour) {
-        Parts.push_back({"Cylinder", {x, y, z}, {across, 0.05f, across}, colour, {90, 0, 0}});
+        Shapes.push_back({"Cylinder", {x, y, z}, {across, 0.05f, across}, colour, {90, 0, 0}});
     }
     // A roof of two 45-degree slopes over the box x0..x1, z0..z1 from height y; the ridge runs along x.
     void GableX(float x0, float x1, float z0, float z1, float y, Rgb colour) {
@@ -113,14 +113,14 @@ void Residential2(Designer& d) {
 void Residential3(Designer& d) {
     // Three narrow terraced houses in different colours, each with its own gable.
     const Rgb walls[3] = {{0.95f, 0.75f, 0.6f}, {0.7f, 0.85f, 0.95f}, {0.85f, 0.95f, 0.75f}};
-    const float z = d.D / 2, part = d.W / 3, body = d.H * 0.65f;
+    const float z = d.D / 2, house = d.W / 3, body = d.H * 0.65f;
     for (int i = 0; i < 3; ++i) {
-        const float x0 = -d.W / 2 + part * static_cast<float>(i), x1 = x0 + part;
+        const float x0 = -d.W / 2 + house * static_cast<float>(i), x1 = x0 + house;
         const float lift = i == 1 ? 0.6f : 0.0f;
         d.Block(x0, x1, 0, body + lift, -z, z, walls[i]);
         d.GableZ(x0 - 0.05f, x1 + 0.05f, -z - 0.15f, z + 0.15f, body + lift, i == 1 ? DarkGrey : RoofRed);
-        d.Block(x0 + part * 0.2f, x0 + part * 0.45f, 0, 1.4f, -z - 0.05f, -z + 0.02f, Door);
-        d.Block(x0 + part * 0.55f, x0 + part * 0.85f, 1.7f, 2.3f, -z - 0.05f, -z + 0.02f, Glass);
+        d.Block(x0 + house * 0.2f, x0 + house * 0.45f, 0, 1.4f, -z - 0.05f, -z + 0.02f, Door);
+        d.Block(x0 + house * 0.55f, x0 + house * 0.85f, 1.7f, 2.3f, -z - 0.05f, -z + 0.02f, Glass);
     }
     d.Windows(-d.W / 2, d.W / 2, -z, z, body * 0.35f, body, 1, 3, Glass);
 }
@@ -249,7 +249,7 @@ void BurgerShop(Designer& d) {
     y += 0.3f;
     d.Column(cx, y, cz, across * 1.02f, 0.08f, Yellow);
     y += 0.08f;
-    d.Parts.push_back({"Sphere", {cx, y, cz}, {across, d.H - y, across}, {0.9f, 0.62f, 0.3f}});
+    d.Shapes.push_back({"Sphere", {cx, y, cz}, {across, d.H - y, across}, {0.9f, 0.62f, 0.3f}});
 }
 
 void IceCreamShop(Designer& d) {
@@ -258,11 +258,11 @@ void IceCreamShop(Designer& d) {
     d.Block(-x, x, 0, top, -z, z, Pink);
     d.Block(-x * 0.7f, x * 0.7f, top * 0.35f, top * 0.8f, -z - 0.05f, -z + 0.02f, Glass);
     d.Block(-x - 0.15f, x + 0.15f, top, top + 0.12f, -z - 0.15f, z + 0.15f, White);
-    d.Parts.push_back({"Cone",
-                       {0, top + (d.H - top) * 0.35f, 0},
-                       {1.2f, (d.H - top) * 0.7f, 1.2f},
-                       {0.85f, 0.65f, 0.35f},
-                       {180, 0, 0}});
+    d.Shapes.push_back({"Cone",
+                        {0, top + (d.H - top) * 0.35f, 0},
+                        {1.2f, (d.H - top) * 0.7f, 1.2f},
+                        {0.85f, 0.65f, 0.35f},
+                        {180, 0, 0}});
     d.Ball(0, top + (d.H - top) * 0.75f, 0, 1.3f, {0.98f, 0.85f, 0.9f});
     d.Ball(0.15f, top + (d.H - top) * 0.92f, 0, 0.8f, {0.6f, 0.35f, 0.25f});
     d.Awning(-x, x, -z, top * 0.9f, {0.6f, 0.85f, 0.9f});
@@ -308,7 +308,7 @@ void Helipad(Designer& d) {
     d.Block(-0.45f, 0.45f, 0.22f, 0.27f, -0.12f, 0.12f, White);
     d.Block(x - 1.0f, x, 0.2f, d.H, z - 1.0f, z, White);
     d.Column(-x + 0.3f, 0.2f, z - 0.3f, 0.06f, 1.6f, DarkGrey);
-    d.Parts.push_back({"Cone", {-x + 0.6f, 1.65f, z - 0.3f}, {0.25f, 0.6f, 0.25f}, Orange, {0, 0, 90}});
+    d.Shapes.push_back({"Cone", {-x + 0.6f, 1.65f, z - 0.3f}, {0.25f, 0.6f, 0.25f}, Orange, {0, 0, 90}});
 }
 
 void Library(Designer& d) {
@@ -335,9 +335,9 @@ void Gym(Designer& d) {
     d.Block(-x * 0.8f, x * 0.8f, 0.2f, top * 0.4f, -z - 0.05f, -z + 0.02f, Glass);
     d.Windows(-x, x, -z, z, top * 0.62f, top * 0.95f, 1, 3, Glass);
     const float y = top + (d.H - top) * 0.5f;
-    d.Parts.push_back({"Cylinder", {0, y, 0}, {0.15f, d.W * 0.3f, 0.15f}, DarkGrey, {0, 0, 90}});
+    d.Shapes.push_back({"Cylinder", {0, y, 0}, {0.15f, d.W * 0.3f, 0.15f}, DarkGrey, {0, 0, 90}});
     for (float side : {-1.0f, 1.0f})
-        d.Parts.push_back({"Cylinder", {side * d.W * 0.3f, y, 0}, {d.H - top, 0.15f, d.H - top}, Navy, {0, 0, 90}});
+        d.Shapes.push_back({"Cylinder", {side * d.W * 0.3f, y, 0}, {d.H - top, 0.15f, d.H - top}, Navy, {0, 0, 90}});
 }
 
 void TennisCourt(Designer& d) {
@@ -390,7 +390,7 @@ void Mall(Designer& d) {
     d.Block(-x * 0.9f, x * 0.9f, 0.2f, top * 0.45f, -z - 0.05f, -z + 0.02f, Glass);
     d.Block(-x - 0.05f, x + 0.05f, top * 0.55f, top * 0.8f, -z - 0.08f, z, Teal);
     d.Windows(-x, x, -z, z, top * 0.2f, top * 0.45f, 1, 4, Glass);
-    d.Parts.push_back({"Sphere", {0, top, 0}, {d.W * 0.45f, (d.H - top) * 2, d.D * 0.6f}, Glass});
+    d.Shapes.push_back({"Sphere", {0, top, 0}, {d.W * 0.45f, (d.H - top) * 2, d.D * 0.6f}, Glass});
     for (float sx : {-x * 0.6f, x * 0.6f})
         d.Block(sx - 0.8f, sx + 0.8f, top, top + 0.8f, -z, -z + 0.2f, sx < 0 ? Red : Orange);
 }
@@ -459,7 +459,7 @@ void Airport(Designer& d) {
     }
     d.Block(-x, x * 0.5f, 0, top, -z * 0.3f, z, White);
     d.Block(-x - 0.02f, x * 0.5f, top * 0.3f, top * 0.85f, -z * 0.3f - 0.05f, z, Glass);
-    d.Parts.push_back({"Cylinder", {-x * 0.25f, top, z * 0.35f}, {d.W * 0.7f, 0.2f, d.D * 0.5f}, Concrete});
+    d.Shapes.push_back({"Cylinder", {-x * 0.25f, top, z * 0.35f}, {d.W * 0.7f, 0.2f, d.D * 0.5f}, Concrete});
     d.Column(x * 0.75f, 0, z * 0.5f, 0.9f, d.H * 0.8f, Cream);
     d.Column(x * 0.75f, d.H * 0.8f, z * 0.5f, 1.8f, d.H * 0.12f, DarkGlass);
     d.Column(x * 0.75f, d.H * 0.92f, z * 0.5f, 2.0f, 0.15f, White);
@@ -476,8 +476,8 @@ void Aquapark(Designer& d) {
     d.Cone(x * 0.75f, d.H * 0.88f, z * 0.65f, 1.6f, d.H * 0.12f, Red);
     d.Turned({x * 0.1f, d.H * 0.45f, z * 0.55f}, {d.W * 0.55f, 0.15f, 0.7f}, {0, 0, 30}, Red);
     d.Turned({x * 0.55f, d.H * 0.35f, -z * 0.15f}, {0.7f, 0.15f, d.D * 0.65f}, {-32, 0, 0}, Teal);
-    d.Parts.push_back({"Sphere", {-x * 0.4f, 0.4f, -z * 0.3f}, {0.7f, 0.35f, 0.7f}, Orange});
-    d.Parts.push_back({"Sphere", {-x * 0.1f, 0.4f, z * 0.1f}, {0.6f, 0.3f, 0.6f}, Pink});
+    d.Shapes.push_back({"Sphere", {-x * 0.4f, 0.4f, -z * 0.3f}, {0.7f, 0.35f, 0.7f}, Orange});
+    d.Shapes.push_back({"Sphere", {-x * 0.1f, 0.4f, z * 0.1f}, {0.6f, 0.3f, 0.6f}, Pink});
 }
 
 void FootballField(Designer& d) {
@@ -514,7 +514,7 @@ void EiffelTower(Designer& d) {
             d.Turned({sx * x * 0.5f, legs / 2, sz * z * 0.5f}, {0.45f, legs * 1.15f, 0.45f},
                      {-sz * 25.0f, 0, sx * 25.0f}, Bronze);
     d.Block(-x * 0.55f, x * 0.55f, legs, legs + 0.3f, -z * 0.55f, z * 0.55f, Bronze);
-    d.Parts.push_back({"Cone", {0, legs + 0.3f + d.H * 0.2f, 0}, {d.W * 0.5f, d.H * 0.4f, d.D * 0.5f}, Bronze});
+    d.Shapes.push_back({"Cone", {0, legs + 0.3f + d.H * 0.2f, 0}, {d.W * 0.5f, d.H * 0.4f, d.D * 0.5f}, Bronze});
     d.Block(-x * 0.3f, x * 0.3f, d.H * 0.6f, d.H * 0.62f + 0.2f, -z * 0.3f, z * 0.3f, Bronze);
     d.Cone(0, d.H * 0.62f + 0.2f, 0, d.W * 0.25f, d.H * 0.38f - 0.2f, Bronze);
     d.Ball(0, d.H * 0.62f + 0.2f, 0, 0.3f, Gold);
@@ -537,7 +537,7 @@ void BusinessCenter2(Designer& d) {
 
 } // namespace
 
-std::vector<Part> Parts(BuildingType type, float width, float height, float depth) {
+std::vector<Primitive> Model(BuildingType type, float width, float height, float depth) {
     Designer d(width, height, depth);
     switch (type) {
     case BuildingType::ResidentialBuilding1:
@@ -633,7 +633,7 @@ std::vector<Part> Parts(BuildingType type, float width, float height, float dept
     default:
         break;
     }
-    return d.Parts;
+    return d.Shapes;
 }
 
 } // namespace BuildingMeshes

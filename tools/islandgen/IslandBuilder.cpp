@@ -96,7 +96,7 @@ Tarvik::Building* BuildSite(Engine::Scene& scene, GameObject* sites, const Islan
     building->BuildingType = plan.Type;
     building->Index = index;
 
-    // Each building kind has a model of its own, made to the site's size; its parts carry their colours.
+    // Each building kind has a model of its own, made to the site's size; its shapes carry their colours.
     GameObject* model = Child(scene, site, "Model");
     AddMesh(model, IslandPlan::ModelMesh(plan), "Materials/White");
 

@@ -4,7 +4,7 @@
 #include "BuildingMeshes.h"
 #include "IslandBuilder.h"
 #include "IslandPlan.h"
-#include "MeshParts.h"
+#include "PrimitiveMesh.h"
 #include "SceneryMeshes.h"
 #include "UnitBuilder.h"
 #include "core/IdBase.h"
@@ -73,16 +73,17 @@ std::map<std::string, std::string> ModelFiles(std::vector<std::string>& faults) 
         for (const auto& site : island.Sites) {
             const std::string mesh = IslandPlan::ModelMesh(site);
             if (!kinds.insert(mesh).second) faults.push_back(island.Name + ": " + mesh + " stands on another site");
-            const auto parts = BuildingMeshes::Parts(site.Type, site.Width, site.Height, site.Depth);
-            if (parts.empty()) faults.push_back(island.Name + ": " + mesh + " has no model");
-            files[mesh + ".json"] = MeshParts::MeshText(parts);
+            const auto model = BuildingMeshes::Model(site.Type, site.Width, site.Height, site.Depth);
+            if (model.empty()) faults.push_back(island.Name + ": " + mesh + " has no model");
+            files[mesh + ".json"] = PrimitiveMesh::MeshText(model);
         }
-        files[IslandPlan::LandMesh(island) + ".json"] = MeshParts::MeshText(SceneryMeshes::Land(island.Scenery.Coast));
+        files[IslandPlan::LandMesh(island) + ".json"] =
+            PrimitiveMesh::MeshText(SceneryMeshes::Land(island.Scenery.Coast));
         files[IslandPlan::ShoreMesh(island) + ".json"] =
-            MeshParts::MeshText(SceneryMeshes::Shore(island.Scenery.Coast));
+            PrimitiveMesh::MeshText(SceneryMeshes::Shore(island.Scenery.Coast));
     }
-    for (const auto& [path, parts] : SceneryMeshes::All())
-        files[path + ".json"] = MeshParts::MeshText(parts);
+    for (const auto& [path, shapes] : SceneryMeshes::All())
+        files[path + ".json"] = PrimitiveMesh::MeshText(shapes);
     for (const auto& [path, colour] : IslandPlan::GroundMaterials())
         files[path + ".json"] = MaterialText(colour);
     return files;
