@@ -358,7 +358,15 @@ void SoakRun::TakeSample() {
     sample.Objects = scene.ObjectCount();
     sample.Timers = LiveTimers();
     sample.Rss = ResidentBytes();
-    _samples.push_back(sample);
+    // Only the maxima are kept: a list of every sample would itself grow the memory being watched.
+    _most.Pool = std::max(_most.Pool, sample.Pool);
+    _most.Tweens = std::max(_most.Tweens, sample.Tweens);
+    _most.Timers = std::max(_most.Timers, sample.Timers);
+    _most.Waits = std::max(_most.Waits, sample.Waits);
+    _most.Objects = std::max(_most.Objects, sample.Objects);
+    const auto eighth = static_cast<std::size_t>(sample.Seconds / (_options.GameHours * 3600.0) * 8.0);
+    long& block = _rssByEighth[std::min<std::size_t>(eighth, _rssByEighth.size() - 1)];
+    block = std::max(block, sample.Rss);
 
     auto check = [&](const char* what, std::size_t value, std::size_t bound) {
         if (value > bound)
@@ -418,17 +426,14 @@ int SoakRun::Run() {
     Engine::AdsSdk::SetCurrent(nullptr);
 
     const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    Sample most;
-    long rssLastHalf = 0, rssMax = 0;
-    const double half = _options.GameHours * 1800.0;
-    for (const Sample& s : _samples) {
-        most.Pool = std::max(most.Pool, s.Pool);
-        most.Tweens = std::max(most.Tweens, s.Tweens);
-        most.Timers = std::max(most.Timers, s.Timers);
-        most.Waits = std::max(most.Waits, s.Waits);
-        most.Objects = std::max(most.Objects, s.Objects);
-        rssMax = std::max(rssMax, s.Rss);
-        if (s.Seconds >= half) rssLastHalf = std::max(rssLastHalf, s.Rss);
+    const Sample& most = _most;
+    const long rssLastHalf = *std::max_element(_rssByEighth.begin() + 4, _rssByEighth.end());
+    const long rssMax = *std::max_element(_rssByEighth.begin(), _rssByEighth.end());
+    std::string eighths;
+    for (long rss : _rssByEighth) {
+        char figure[32];
+        std::snprintf(figure, sizeof figure, "%s%.1f", eighths.empty() ? "" : " ", Mib(rss));
+        eighths += figure;
     }
     if (rssLastHalf > _rssFirstIsland + RssMargin)
         Fail("resident memory " + std::to_string(Mib(rssLastHalf)) + " MiB in the last half, past the first island's " +
@@ -455,8 +460,9 @@ int SoakRun::Run() {
         "waits %zu (full island %zu), objects %zu (full island %zu)\n",
         most.Pool, _bounds.Pool, most.Tweens, _bounds.Tweens, most.Timers, _bounds.Timers, most.Waits, _bounds.Waits,
         most.Objects, _bounds.Objects);
-    std::printf("soak: resident memory %.1f MiB after the first island, %.1f MiB max in the last half, %.1f MiB max\n",
-                Mib(_rssFirstIsland), Mib(rssLastHalf), Mib(rssMax));
+    std::printf("soak: resident memory %.1f MiB after the first island, %.1f MiB max in the last half, %.1f MiB max; "
+                "max by eighth of the run (MiB): %s\n",
+                Mib(_rssFirstIsland), Mib(rssLastHalf), Mib(rssMax), eighths.c_str());
     std::printf("soak: money check %s (%lld frames disagreed), %lld error lines, %lld warnings\n",
                 _mismatches == 0 ? "exact every frame" : "FAILED", _mismatches, _errors, _warnings);
     std::printf("soak: %s (%zu failed checks)\n", _failures.empty() ? "passed" : "FAILED", _failures.size());

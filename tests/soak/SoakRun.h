@@ -1,6 +1,7 @@
 #pragma once
 #include "MoneyLedger.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -68,7 +69,8 @@ private:
     std::unique_ptr<Session> _session;
     MoneyLedger _ledger;
     Bounds _bounds;
-    std::vector<Sample> _samples;
+    Sample _most;
+    std::array<long, 8> _rssByEighth{};
     std::vector<std::string> _failures;
     std::string _savePath;
     std::map<std::string, long long> _whyUnreachable;
