@@ -97,6 +97,8 @@ public:
     /// count twice means every handle that was alive in between still is.
     uint64_t Destructions() const { return _destructions; }
     size_t ObjectCount() const { return _objects.size(); }
+    /// Objects freed since the scene began; it only grows, so a change tells that something went.
+    std::uint64_t FreedCount() const { return _freedCount; }
 
     // The frame, in the order the main loop calls it.
     void RunStarts();
@@ -179,6 +181,7 @@ private:
     std::vector<Hook> _hooks;
     std::vector<std::pair<HookId, std::function<void(bool)>>> _backgroundListeners;
     HookId _nextHook = 1;
+    std::uint64_t _freedCount = 0;
     std::unordered_map<std::type_index, SceneService*> _services;
     std::vector<std::unique_ptr<SceneService>> _serviceOrder;
     uint64_t _transformChanges = 0;
