@@ -29,8 +29,8 @@ void Text::Draw(const RectPlacement& placement, UiDrawContext& context) {
     if (!_drawn.Valid || _drawn.Text != _text || !(_drawn.Style == Style) || _drawn.Width != placement.Local.Width ||
         _drawn.Height != placement.Local.Height || _drawn.Scale != scale || _drawn.TopLeft != topLeft ||
         _drawn.AtlasGeneration != generation) {
-        const TextLayoutResult layout = TextLayout::Layout(_text, Style, placement.Local.Width, placement.Local.Height);
-        _drawn.Quads = TextMesh::Build(layout, Style.Font, Style.Size, topLeft, scale);
+        TextLayout::Layout(_text, Style, placement.Local.Width, placement.Local.Height, _drawn.Layout);
+        TextMesh::Build(_drawn.Layout, Style.Font, Style.Size, topLeft, scale, _drawn.Quads);
         _drawn.Valid = true;
         _drawn.Text = _text;
         _drawn.Style = Style;

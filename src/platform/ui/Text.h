@@ -41,6 +41,7 @@ private:
         float Width = 0, Height = 0, Scale = 0;
         Vector2 TopLeft;
         uint64_t AtlasGeneration = 0;
+        TextLayoutResult Layout;
         std::vector<GlyphQuad> Quads;
     };
 
