@@ -206,54 +206,42 @@ void RenderSystem::BuildBatches() {
     });
 }
 
-BillboardItem& RenderSystem::NextBillboard() {
-    if (_billboardCount == _list.Billboards.size()) _list.Billboards.emplace_back();
-    return _list.Billboards[_billboardCount++];
-}
-
 void RenderSystem::BuildBillboards(const Camera* camera) {
-    _billboardCount = 0;
+    _list.Billboards.clear();
+    // Sized before any view is taken, so that no copy moves while the list looks at it.
+    if (_billboardTexts.size() < _images.size() + _texts.size()) _billboardTexts.resize(_images.size() + _texts.size());
+    size_t copies = 0;
+    auto copy = [&](const std::string& text) -> std::string_view { return _billboardTexts[copies++] = text; };
     const Quaternion facing = camera ? camera->transform()->Rotation() : Quaternion::Identity();
     for (WorldImage* image : _images) {
         if (!IsAlive(image)) continue;
-        BillboardItem& item = NextBillboard();
+        BillboardItem& item = _list.Billboards.emplace_back();
         item.What = BillboardItem::Kind::Image;
         item.Position = image->transform()->Position();
         item.Rotation = image->FaceCamera ? facing : image->transform()->Rotation();
         const Vector3 scale = image->transform()->LossyScale();
         item.Size = {image->Size.x * scale.x, image->Size.y * scale.y};
         item.Tint = image->Tint;
-        item.Text.clear();
-        item.TexturePath = image->TexturePath;
+        item.TexturePath = copy(image->TexturePath);
     }
     for (ParticleSystem* particles : _particles) {
         if (!IsAlive(particles)) continue;
-        _particleQuads.clear();
-        particles->AppendQuads(_particleQuads);
-        for (const BillboardItem& quad : _particleQuads) {
-            BillboardItem& item = NextBillboard();
-            item.What = quad.What;
-            item.Position = quad.Position;
-            item.Rotation = facing;
-            item.Size = quad.Size;
-            item.Tint = quad.Tint;
-            item.Text = quad.Text;
-            item.TexturePath = quad.TexturePath;
-        }
+        const size_t first = _list.Billboards.size();
+        particles->AppendQuads(_list.Billboards);
+        for (size_t i = first; i < _list.Billboards.size(); ++i)
+            _list.Billboards[i].Rotation = facing;
     }
     for (WorldText* text : _texts) {
         if (!IsAlive(text) || text->Text.empty()) continue;
-        BillboardItem& item = NextBillboard();
+        BillboardItem& item = _list.Billboards.emplace_back();
         item.What = BillboardItem::Kind::Text;
         item.Position = text->transform()->Position();
         item.Rotation = text->FaceCamera ? facing : text->transform()->Rotation();
         const Vector3 scale = text->transform()->LossyScale();
         item.Size = {text->LineHeight * scale.x, text->LineHeight * scale.y};
         item.Tint = text->TextColor;
-        item.Text = text->Text;
-        item.TexturePath.clear();
+        item.Text = copy(text->Text);
     }
-    _list.Billboards.resize(_billboardCount);
 
     // Far elements first, so that blended edges show what lies behind them; elements at one spot (a canvas's
     // backdrop and its text) keep their order, images before texts.

@@ -68,8 +68,6 @@ private:
     template <class T> static void RemoveFrom(std::vector<T*>& list, T* item);
     void BuildBatches();
     void BuildBillboards(const Camera* camera);
-    /// The next billboard of this Build, reusing last frame's item (and the capacity of its texts).
-    BillboardItem& NextBillboard();
 
     Scene& _scene;
     Scene::HookId _hook;
@@ -88,8 +86,9 @@ private:
     std::unordered_map<uint64_t, BatchSlot> _slots;
     /// The slots of this Build's batches, in the order the batches were made.
     std::vector<BatchSlot*> _batchSlots;
-    size_t _billboardCount = 0;
-    std::vector<BillboardItem> _particleQuads;
+    /// The billboards' texts and texture paths, one per world text and image in the order registered, so that
+    /// each keeps its capacity from frame to frame; the list's items view them.
+    std::vector<std::string> _billboardTexts;
     std::vector<BillboardItem> _billboardScratch;
 };
 
