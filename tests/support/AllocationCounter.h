@@ -1,5 +1,6 @@
 #pragma once
-// Counts heap allocations of the benchmark program, so a benchmark can report how many a frame makes.
+// Counts heap allocations of the program it is linked into (the benchmarks and the tests), so a benchmark can
+// report how many a frame makes and a test can check that a steady frame makes none.
 #include <cstddef>
 
 namespace AllocationCounter {
