@@ -236,8 +236,8 @@ void Scenario_FullIsland_Phases(benchmark::State& state) {
             Engine::Phase::FixedStep, [&] { mark(0); }, First),
         scene.AddHook(
             Engine::Phase::FixedStep, [&] { mark(1); }, Last),
-        scene.AddHook(
-            Engine::Phase::Frame, [&] { mark(0); }, First - 1), // the starts and steps after the last
+        // No hook runs between the last fixed step and Update, so the first frame hook closes the stretch of the
+        // starts and the components' Update.
         scene.AddHook(
             Engine::Phase::Frame, [&] { mark(2); }, First),
         scene.AddHook(
