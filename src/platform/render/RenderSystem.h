@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -86,8 +87,8 @@ private:
     std::unordered_map<uint64_t, BatchSlot> _slots;
     /// The slots of this Build's batches, in the order the batches were made.
     std::vector<BatchSlot*> _batchSlots;
-    /// The billboards' texts and texture paths, one per world text and image in the order registered, so that
-    /// each keeps its capacity from frame to frame; the list's items view them.
+    /// The billboards' texts and texture paths, one per world image and text drawn, in the order of the walk,
+    /// so that each keeps its capacity from frame to frame; the list's items view them.
     std::vector<std::string> _billboardTexts;
     std::vector<BillboardItem> _billboardScratch;
 };
