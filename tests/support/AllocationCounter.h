@@ -4,6 +4,8 @@
 #include <cstddef>
 
 namespace AllocationCounter {
-/// Allocations made on this thread since the program started.
+/// Allocations made on this thread since the program started; always 0 where Counting() is false.
 std::size_t Count();
+/// False in a build with AddressSanitizer, which keeps its own allocation functions.
+bool Counting();
 } // namespace AllocationCounter

@@ -33,6 +33,7 @@ using namespace Engine;
 namespace {
 
 TEST(SteadyFrameTest, AFrameThatOnlyMovesThingsOnAllocatesNothing) {
+    if (!AllocationCounter::Counting()) GTEST_SKIP() << "a sanitized build counts no allocations";
     Log::SetEcho(false);
     FontLibrary::SetSource(nullptr);
     Camera::SetScreenSize(540, 960);
