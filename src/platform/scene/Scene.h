@@ -2,6 +2,7 @@
 #include "platform/scene/GameObject.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -178,7 +179,11 @@ private:
     std::vector<Ref<Component>> _destroyComponents;
     std::vector<GameObject*> _graveyard;
     std::vector<std::unique_ptr<Component>> _componentGraveyard;
-    std::vector<Hook> _hooks;
+    // Shared, so that a walk can hold on to a hook that removes itself while it runs.
+    std::vector<std::shared_ptr<const Hook>> _hooks;
+    /// The walks' snapshots of _hooks, one per depth of nesting, kept so that a frame's walks allocate nothing.
+    std::deque<std::vector<std::shared_ptr<const Hook>>> _hookWalks;
+    size_t _hookWalkDepth = 0;
     std::vector<std::pair<HookId, std::function<void(bool)>>> _backgroundListeners;
     HookId _nextHook = 1;
     std::uint64_t _freedCount = 0;
