@@ -27,7 +27,7 @@ struct Quaternion {
     /// Rotation by deg degrees about axis (need not be unit; a zero axis gives Identity).
     static Quaternion AngleAxis(float deg, Vector3 axis);
     /// Rotation that turns Forward to forward and keeps Up as close to up as it can. A zero forward
-    /// gives Identity; an up parallel to forward falls back to the shortest turn from Forward.
+    /// gives Identity; an up parallel to forward falls back to the shortest turn from Forward. Always unit length.
     static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::Up());
     /// Shortest rotation turning the direction from into the direction to; zero vectors give Identity.
     static Quaternion FromToRotation(Vector3 from, Vector3 to);

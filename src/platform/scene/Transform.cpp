@@ -62,8 +62,21 @@ void Transform::SetRotation(Quaternion rotation) {
 }
 
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
-    SetPosition(position);
-    SetRotation(rotation);
+    if (!_parent) rotation = rotation.Normalized();
+    SetPositionAndUnitRotation(position, rotation);
+}
+
+void Transform::SetPositionAndUnitRotation(Vector3 position, Quaternion rotation) {
+    // Every spline follower lands here each frame, so the root, by far the usual case, writes both and counts one
+    // change. Below a parent the turn into local space is normalised as SetRotation does.
+    if (_parent) {
+        _localPosition = _parent->InverseTransformPoint(position);
+        _localRotation = (Quaternion::Inverse(_parent->Rotation()) * rotation).Normalized();
+    } else {
+        _localPosition = position;
+        _localRotation = rotation;
+    }
+    Moved();
 }
 
 namespace {

@@ -36,7 +36,11 @@ public:
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
     /// The world scale as far as a scale can be read off a chain of rotated parents.
     Vector3 LossyScale() const;
+    /// Both world values in one write, counted as one change.
     void SetPositionAndRotation(Vector3 position, Quaternion rotation);
+    /// SetPositionAndRotation for a rotation that is unit length already (as LookRotation gives it): at the root it
+    /// is stored as given, without normalising again.
+    void SetPositionAndUnitRotation(Vector3 position, Quaternion rotation);
 
     Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
     Vector3 Right() const { return Rotation() * Vector3::Right(); }

@@ -138,10 +138,12 @@ void SplineController::Place() {
     if (!spline) return;
     const SplineSample sample = spline->Sample(_distance, _sampleHint);
     Transform* own = transform();
-    own->SetPosition(sample.Position);
-    if (!OrientToPath) return;
     const Vector3 heading = sample.Tangent * static_cast<float>(_direction * (Speed < 0 ? -1 : 1));
-    if (heading.SqrMagnitude() > 1e-12f) own->SetRotation(Quaternion::LookRotation(heading, Vector3::Up()));
+    // The look comes out unit length, so the transform is written once and not normalised again.
+    if (OrientToPath && heading.SqrMagnitude() > 1e-12f)
+        own->SetPositionAndUnitRotation(sample.Position, Quaternion::LookRotation(heading, Vector3::Up()));
+    else
+        own->SetPosition(sample.Position);
 }
 
 } // namespace Engine

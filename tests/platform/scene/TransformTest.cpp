@@ -31,6 +31,31 @@ TEST(TransformTest, WorldAndLocalPlacementThroughParents) {
     ExpectNear(child->LocalPosition(), {0, 2, 0});
 }
 
+// The one-call setters must land where SetPosition then SetRotation do, at the root and below a turned, scaled
+// parent, where the local turn is worked out differently.
+TEST(TransformTest, PositionAndRotationInOneCallMatchTheSeparateSetters) {
+    Scene scene;
+    Transform* parent = scene.CreateGameObject("Parent")->transform();
+    parent->SetPosition({3, 1, 0});
+    parent->SetRotation(Quaternion::Euler(0, 90, 20));
+    parent->SetLocalScale({2, 1, 2});
+    const Vector3 position{1, 2, 3};
+    const Quaternion rotation = Quaternion::LookRotation({1, 0.5f, -2});
+    for (Transform* under : {static_cast<Transform*>(nullptr), parent}) {
+        Transform* expected = scene.CreateGameObject("Expected", under)->transform();
+        expected->SetPosition(position);
+        expected->SetRotation(rotation);
+        Transform* both = scene.CreateGameObject("Both", under)->transform();
+        both->SetPositionAndRotation(position, rotation);
+        Transform* unit = scene.CreateGameObject("Unit", under)->transform();
+        unit->SetPositionAndUnitRotation(position, rotation);
+        for (Transform* actual : {both, unit}) {
+            ExpectNear(actual->LocalPosition(), expected->LocalPosition());
+            EXPECT_EQ(actual->LocalRotation(), expected->LocalRotation()) << actual->Name() << (under ? " below" : "");
+        }
+    }
+}
+
 TEST(TransformTest, ReparentingKeepsWorldPlacementOrLocalValues) {
     Scene scene;
     Transform* a = scene.CreateGameObject("A")->transform();
@@ -89,6 +114,14 @@ TEST(TransformTest, EveryMoveRaisesTheScenesChangeCount) {
              item->SetPosition({4, 0, 0});
          }},
         {"world rotation", [&] { item->SetRotation(Quaternion::Euler(10, 0, 0)); }},
+        {"world position and rotation",
+         [&] {
+             item->SetPositionAndRotation({1, 0, 0}, Quaternion::Euler(0, 10, 0));
+         }},
+        {"world position and unit rotation",
+         [&] {
+             item->SetPositionAndUnitRotation({2, 0, 0}, Quaternion::Euler(0, 20, 0));
+         }},
         {"translate",
          [&] {
              item->Translate({0, 1, 0});
