@@ -4,6 +4,7 @@
 #include "platform/base/Log.h"
 #include "platform/serializer/JsonSerializer.h"
 
+#include "support/ProgramRun.h"
 #include "support/ScopedResourceRoot.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,7 @@ ToolRun RunTool(const std::string& arguments, const fs::path& scratch) {
     run.Code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.Out = ReadAll(out);
     run.Err = ReadAll(err);
+    EXPECT_FALSE(ProgramRun::HasSanitizerReport(run.Err)) << run.Err;
     return run;
 }
 
