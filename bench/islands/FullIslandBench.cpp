@@ -1,6 +1,7 @@
 // The largest shipped island played out: every site standing, every track at 50, every branch played and
 // every unit moving, in the game scene as the player runs it (headless, the render list built, no GPU).
 #include "../view/AllocationCounter.h"
+#include "LargestIsland.h"
 #include "core/EventManager.h"
 #include "islands/Building.h"
 #include "islands/BuildingUpgradeSaver.h"
@@ -36,25 +37,6 @@ double ThreadSeconds() {
     return static_cast<double>(clock.tv_sec) + static_cast<double>(clock.tv_nsec) * 1e-9;
 }
 
-// The shipped island with the most sites, and the number of shipped islands.
-struct Largest {
-    int Index = 0;
-    int Count = 0;
-};
-Largest FindLargest() {
-    Largest found;
-    size_t most = 0;
-    for (int i = 0; Engine::Resources::Resolve(Tarvik::MapManager::TemplatePath(i), ".json").File; ++i) {
-        auto* island = Engine::Resources::Load<Tarvik::Map>(Tarvik::MapManager::TemplatePath(i));
-        found.Count = i + 1;
-        if (island && island->Buildings.size() > most) {
-            most = island->Buildings.size();
-            found.Index = i;
-        }
-    }
-    return found;
-}
-
 // A save in which every shipped island has every site standing and every track at 50.
 std::unique_ptr<Engine::MemorySaveStore> FullSave(int current, int islands) {
     auto store = std::make_unique<Engine::MemorySaveStore>();
@@ -80,7 +62,7 @@ public:
         Tarvik::EventManager::ApplicationQuit = false;
         Engine::Time::Reset();
         Engine::Random::InitState(7);
-        Island = FindLargest();
+        Island = LargestIsland::Find();
         if (island >= 0) Island.Index = island;
         Engine::SaveStore::SetCurrent(FullSave(Island.Index, Island.Count));
         _world = std::make_unique<World>();
@@ -98,7 +80,7 @@ public:
     Engine::Scene& Scene() { return _world->scene; }
 
     bool Loaded = false;
-    Largest Island;
+    LargestIsland Island;
 
 private:
     struct World {
@@ -131,7 +113,7 @@ BENCHMARK(Scenario_FullIsland)->Unit(benchmark::kMicrosecond);
 // which the game never leaves, so the argument picks the switch: 0 for the one before it to the largest, 1
 // for the largest torn down and built again in one frame (the streaming decision on the island on show).
 void Scenario_IslandSwitch_Full(benchmark::State& state) {
-    const Largest largest = FindLargest();
+    const LargestIsland largest = LargestIsland::Find();
     const bool rebuild = state.range(0) == 1;
     const int from = rebuild ? largest.Index : largest.Index - 1;
     if (from < 0) return state.SkipWithError("no island before the largest");
@@ -164,7 +146,7 @@ BENCHMARK(Scenario_IslandSwitch_Full)
 // The first load of the largest island's template file, the cache emptied before each (target: 50 ms).
 void IslandTemplate_FirstLoad(benchmark::State& state) {
     Engine::Log::SetEcho(false);
-    const std::string path = Tarvik::MapManager::TemplatePath(FindLargest().Index);
+    const std::string path = Tarvik::MapManager::TemplatePath(LargestIsland::Find().Index);
     for (auto _ : state) {
         Engine::Resources::ClearCache();
         const auto start = std::chrono::steady_clock::now();

@@ -1,5 +1,6 @@
-// The game scene as the player runs it: the money event's fan-out, an idle minute, the checkpoint, and the
-// frame of an island switch, each on the first island with every site standing.
+// The game scene as the player runs it: the money event's fan-out, an idle minute and the checkpoint, each on the
+// first island with every site standing, and the frame of an island switch into the largest island.
+#include "LargestIsland.h"
 #include "core/Checkpoint.h"
 #include "core/CloneTools.h"
 #include "core/EventManager.h"
@@ -41,16 +42,18 @@
 namespace {
 namespace fs = std::filesystem;
 
-// The game scene one second into the run, its first island built with every site standing.
+// The game scene one second into the run, an island (by default the first) built with every site standing.
 class RunningGame {
 public:
-    explicit RunningGame(std::unique_ptr<Engine::ISaveStore> store = std::make_unique<Engine::MemorySaveStore>()) {
+    explicit RunningGame(std::unique_ptr<Engine::ISaveStore> store = std::make_unique<Engine::MemorySaveStore>(),
+                         int index = 0) {
         Engine::Log::SetEcho(false);
         Tarvik::EventManager::ApplicationQuit = false;
         Engine::Time::Reset();
-        auto* island = Engine::Resources::Load<Tarvik::Map>("Maps/Map0");
+        auto* island = Engine::Resources::Load<Tarvik::Map>(Tarvik::MapManager::TemplatePath(index));
         for (const auto& site : island->Buildings)
             store->SaveBool(site->Id + "Constructed", true);
+        if (index != 0) store->SaveInt(std::string(Tarvik::LevelIndexManager::SaveKey), index);
         store->SaveInt("Money", 3000000);
         Engine::SaveStore::SetCurrent(std::move(store));
         _world = std::make_unique<World>();
@@ -129,18 +132,25 @@ void Checkpoint_Map0(benchmark::State& state) {
 }
 BENCHMARK(Checkpoint_Map0)->Unit(benchmark::kMicrosecond);
 
-// The frame in which the player moves on: the old island torn down, the next one built, both checkpoints.
+// The frame in which the player moves on to the largest island: the island before it (every site standing) torn
+// down, the largest one built fresh, both checkpoints.
 void Scenario_IslandSwitch(benchmark::State& state) {
+    const LargestIsland largest = LargestIsland::Find();
+    if (largest.Index == 0) return state.SkipWithError("no island before the largest");
     for (auto _ : state) {
-        RunningGame game;
-        if (!game.Loaded) return state.SkipWithError("the game scene did not build its first island");
+        RunningGame game(std::make_unique<Engine::MemorySaveStore>(), largest.Index - 1);
+        if (!game.Loaded) return state.SkipWithError("the game scene did not build the island before the largest");
         game.Frames(39);
         const auto start = std::chrono::steady_clock::now();
         Tarvik::LevelIndexManager::Instance()->IncreaseCurrentIndex();
         Tarvik::StreamingManager::Instance()->Decide();
         game.Frames(1);
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (Tarvik::LevelIndexManager::Instance()->CurrentIndex() != largest.Index ||
+            Tarvik::MapManager::Instance()->CurrentMap->Name() != "Map" + std::to_string(largest.Index))
+            return state.SkipWithError("no move into the largest island");
     }
+    state.counters["island"] = largest.Index;
     state.counters["target_ms"] = 16.7;
 }
 BENCHMARK(Scenario_IslandSwitch)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);

@@ -29,13 +29,13 @@ Checkpoint& Checkpoint::Current() {
     return scene->Service<Checkpoint>();
 }
 
-void Checkpoint::Enlist(Engine::Component* saver) {
-    if (std::none_of(_savers.begin(), _savers.end(), [&](const auto& s) { return s.Get() == saver; }))
-        _savers.emplace_back(saver);
+void Checkpoint::Enlist(Engine::Component& saver) {
+    if (std::none_of(_savers.begin(), _savers.end(), [&](const auto& s) { return s.Get() == &saver; }))
+        _savers.emplace_back(&saver);
 }
 
-void Checkpoint::Leave(Engine::Component* saver) {
-    std::erase_if(_savers, [&](const auto& s) { return !s || s.Get() == saver; });
+void Checkpoint::Leave(Engine::Component& saver) {
+    std::erase_if(_savers, [&](const auto& s) { return !s || s.Get() == &saver; });
 }
 
 void Checkpoint::Run() {

@@ -29,8 +29,10 @@ public:
     /// The checkpoint of the current scene.
     static Checkpoint& Current();
 
-    void Enlist(Engine::Component* saver);
-    void Leave(Engine::Component* saver);
+    /// Adds a saver once; it is saved at every checkpoint from now on, and dropped by itself when destroyed.
+    void Enlist(Engine::Component& saver);
+    /// Removes a saver; one that never enlisted is ignored.
+    void Leave(Engine::Component& saver);
     /// Every enlisted saver saves, in the order enlisted, then the save store commits.
     void Run();
 

@@ -8,12 +8,12 @@ void SaveBase::OnEnable() {
     auto& store = Engine::SaveStore::Current();
     _activated = store.LoadBool("Activated" + Id, false);
     _counter = store.LoadInt("Counter" + Id, 0);
-    Checkpoint::Current().Enlist(this);
+    Checkpoint::Current().Enlist(*this);
 }
 
 void SaveBase::OnDisable() {
     SaveState();
-    Checkpoint::Current().Leave(this);
+    Checkpoint::Current().Leave(*this);
 }
 
 void SaveBase::SaveState() {

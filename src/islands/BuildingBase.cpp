@@ -97,12 +97,12 @@ void BuildingBase::OnEnable() {
     auto& store = Engine::SaveStore::Current();
     prevTmp = store.LoadInt(Id + "_prevIndex", -2);
     _constructed = store.LoadBool(Id + "Constructed", false);
-    Checkpoint::Current().Enlist(this);
+    Checkpoint::Current().Enlist(*this);
 }
 
 void BuildingBase::OnDisable() {
     SaveState();
-    Checkpoint::Current().Leave(this);
+    Checkpoint::Current().Leave(*this);
 }
 
 void BuildingBase::SaveState() {

@@ -21,12 +21,12 @@ void BuildingUpgradeSaver::OnEnable() {
     // A level outside 0 ... 50 (an edited save) would price and pay past the tables; it is clamped, quietly,
     // and saved back clamped at the next save.
     _saveCounter = std::clamp(loaded, 0, MaxLevel);
-    Checkpoint::Current().Enlist(this);
+    Checkpoint::Current().Enlist(*this);
 }
 
 void BuildingUpgradeSaver::OnDisable() {
     SaveState();
-    Checkpoint::Current().Leave(this);
+    Checkpoint::Current().Leave(*this);
 }
 
 void BuildingUpgradeSaver::SaveState() {

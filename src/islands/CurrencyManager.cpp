@@ -20,12 +20,12 @@ void CurrencyManager::OnEnable() {
     auto& store = Engine::SaveStore::Current();
     _firstLaunch = !store.HasKey(SaveKey);
     money = store.LoadInt(SaveKey, Tarvik::ConfigManager::InitialMoney);
-    Checkpoint::Current().Enlist(this);
+    Checkpoint::Current().Enlist(*this);
 }
 
 void CurrencyManager::OnDisable() {
     SaveState();
-    Checkpoint::Current().Leave(this);
+    Checkpoint::Current().Leave(*this);
 }
 
 void CurrencyManager::SaveState() {

@@ -33,12 +33,12 @@ void LevelIndexManager::OnEnable() {
         Engine::Log::Warning("LevelIndexManager: saved \"" + std::string(SaveKey) + "\" " + std::to_string(saved) +
                              " lies outside 0.." + std::to_string(IslandCount() - 1) + "; island " +
                              std::to_string(_index) + " is used");
-    Checkpoint::Current().Enlist(this);
+    Checkpoint::Current().Enlist(*this);
 }
 
 void LevelIndexManager::OnDisable() {
     SaveState();
-    Checkpoint::Current().Leave(this);
+    Checkpoint::Current().Leave(*this);
 }
 
 void LevelIndexManager::SaveState() {

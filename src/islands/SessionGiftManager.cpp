@@ -27,11 +27,11 @@ void SessionGiftManager::Awake() {
 }
 
 void SessionGiftManager::OnEnable() {
-    Checkpoint::Current().Enlist(this);
+    Checkpoint::Current().Enlist(*this);
 }
 
 void SessionGiftManager::OnDisable() {
-    Checkpoint::Current().Leave(this);
+    Checkpoint::Current().Leave(*this);
 }
 
 std::optional<Engine::DateTime> SessionGiftManager::LoadQuitDate(Engine::DateTime now) const {

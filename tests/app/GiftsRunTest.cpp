@@ -1,7 +1,9 @@
 // Black-box runs of the gifts and the next-island offer: a save file and an input script in, a headless run,
-// the save file and the log read back.
+// the save file and the log read back. The chests are reached by drags from the small islands' first view and the
+// offer is priced by their sites, so they run on that resource folder.
 #include "platform/save/DateTime.h"
 #include "platform/serializer/JsonSerializer.h"
+#include "support/IslandFixtures.h"
 #include "support/ProgramRun.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +32,9 @@ protected:
     int Run(const std::string& arguments) {
         const fs::path errors = folder / "stderr.txt";
         const int status =
-            ProgramRun::Run(ProgramRun::Words("--scene Game " + arguments + " --save " + save.string()), errors);
+            ProgramRun::Run(ProgramRun::Words("--scene Game --resources " + IslandFixtures::SmallIslands().string() +
+                                              " " + arguments + " --save " + save.string()),
+                            errors);
         log = ProgramRun::ReadText(errors);
         return status;
     }
@@ -56,14 +60,7 @@ protected:
         return Engine::DateTime::Now().Microseconds() + offset.count();
     }
     /// The threshold of island 0: 600,000 per site of its template.
-    static int Threshold() {
-        std::string error;
-        auto document = Engine::JsonSerializer::ReadFile(fs::path(TARVIK_SOURCE_RESOURCES) / "Maps/Map0.json", error);
-        for (const auto& component : (*document)["components"])
-            if (component["type"] == "Tarvik.Map")
-                return 600000 * static_cast<int>(component["fields"]["Buildings"].size());
-        return 0;
-    }
+    static int Threshold() { return 600000 * IslandFixtures::SiteCount(IslandFixtures::SmallIslands(), 0); }
 
     ProgramRun::TempFolder temp{"tarvik-gifts-run"};
     fs::path folder = temp.Path(), save;

@@ -1,5 +1,7 @@
 // Black-box runs of the program on the real game scene: a save file in, a headless run, the save file read back.
+// The money and levels they expect are those of the small islands, so they run on that resource folder.
 #include "platform/serializer/JsonSerializer.h"
+#include "support/IslandFixtures.h"
 #include "support/ProgramRun.h"
 
 #include <gtest/gtest.h>
@@ -19,10 +21,10 @@ struct Site {
     std::string Id, Productivity, Training;
 };
 
-// The saved-state ids of Map0's sites, read from the committed template.
+// The saved-state ids of Map0's sites, read from its template.
 std::vector<Site> Map0Sites() {
     std::string error;
-    auto document = Engine::JsonSerializer::ReadFile(fs::path(TARVIK_SOURCE_RESOURCES) / "Maps/Map0.json", error);
+    auto document = Engine::JsonSerializer::ReadFile(IslandFixtures::SmallIslands() / "Maps/Map0.json", error);
     std::vector<Site> sites;
     for (const auto& child : (*document)["children"])
         if (child["name"] == "Sites")
@@ -43,9 +45,9 @@ class IslandRunTest : public ::testing::Test {
 protected:
     // Runs the program headless, with an input script when one is given (one step a line); returns its stderr.
     std::string Run(double seconds, const std::string& script = "", const std::string& extra = "") {
-        std::vector<std::string> arguments =
-            ProgramRun::Words("--headless --seed 1 --seconds " + std::to_string(seconds) + " --save " +
-                              save.Path().string() + " " + extra);
+        std::vector<std::string> arguments = ProgramRun::Words(
+            "--headless --seed 1 --seconds " + std::to_string(seconds) + " --save " + save.Path().string() +
+            " --resources " + IslandFixtures::SmallIslands().string() + " " + extra);
         if (!script.empty()) {
             const fs::path file = folder.Path() / "input.txt";
             std::ofstream(file) << script;

@@ -1,5 +1,7 @@
 // Black-box runs of the population: a save seeded at high levels, a headless run of the game scene with a seed,
-// and the scene dump and save file it leaves.
+// and the scene dump and save file it leaves. The census they expect is that of the small islands' first island,
+// so they run on that resource folder.
+#include "support/IslandFixtures.h"
 #include "support/ProgramRun.h"
 
 #include <gtest/gtest.h>
@@ -20,14 +22,15 @@ namespace {
 class PopulationRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::ifstream in(fs::path(TARVIK_SOURCE_RESOURCES) / "Maps" / "Map0.json");
+        std::ifstream in(IslandFixtures::SmallIslands() / "Maps" / "Map0.json");
         island = json::parse(in);
     }
     std::string At(const std::string& name) const { return folder.At(name); }
 
     int Run(const std::string& arguments) {
-        const int status =
-            ProgramRun::Run(ProgramRun::Words("--save " + At("a.db") + " " + arguments), At("stderr.txt"));
+        const int status = ProgramRun::Run(ProgramRun::Words("--save " + At("a.db") + " --resources " +
+                                                             IslandFixtures::SmallIslands().string() + " " + arguments),
+                                           At("stderr.txt"));
         Stderr = ProgramRun::ReadText(At("stderr.txt"));
         return status;
     }

@@ -1,4 +1,6 @@
-// Black-box runs of the program's start-up: timed pictures, scene dumps and the save file of a headless run.
+// Black-box runs of the program's start-up: timed pictures, scene dumps and the save file of a headless run. The
+// pictures are read at the small islands' spots, so they run on that resource folder.
+#include "support/IslandFixtures.h"
 #include "support/ProgramRun.h"
 
 #include <gtest/gtest.h>
@@ -18,10 +20,12 @@ class StartUpRunTest : public ::testing::Test {
 protected:
     std::string At(const std::string& name) const { return folder.At(name); }
 
-    // Runs the program with these arguments on the save a.db; returns the exit status and keeps stderr.
+    // Runs the program with these arguments on the save a.db and the resource folder; returns the exit status
+    // and keeps stderr.
     int Run(const std::string& arguments) {
-        const int status =
-            ProgramRun::Run(ProgramRun::Words("--save " + At("a.db") + " " + arguments), At("stderr.txt"));
+        const int status = ProgramRun::Run(
+            ProgramRun::Words("--save " + At("a.db") + " --resources " + resources.string() + " " + arguments),
+            At("stderr.txt"));
         Stderr = ProgramRun::ReadText(At("stderr.txt"));
         return status;
     }
@@ -49,7 +53,7 @@ protected:
 
     // The saved-state ids of the islands' templates: every "Id" field of one template file.
     static std::vector<std::string> IdsOf(const std::string& map) {
-        std::ifstream in(fs::path(TARVIK_SOURCE_RESOURCES) / "Maps" / (map + ".json"));
+        std::ifstream in(IslandFixtures::SmallIslands() / "Maps" / (map + ".json"));
         std::vector<std::string> ids;
         std::vector<nlohmann::json> stack{nlohmann::json::parse(in)};
         while (!stack.empty()) {
@@ -65,6 +69,7 @@ protected:
     }
 
     ProgramRun::TempFolder folder{"tarvik-start"};
+    fs::path resources = IslandFixtures::SmallIslands();
     ProgramRun::SaveFile save{folder.Path() / "a.db"};
     std::string Stderr;
 };
@@ -171,8 +176,8 @@ TEST_F(StartUpRunTest, ASavedIndexOutsideTheIslandsIsClampedWithOneWarning) {
 }
 
 TEST_F(StartUpRunTest, ARefusedFirstIslandLeavesTheGameRunningWithMoneyAndIndexKept) {
-    const fs::path resources = folder.Path() / "resources";
-    fs::copy(TARVIK_SOURCE_RESOURCES, resources, fs::copy_options::recursive);
+    resources = folder.Path() / "resources";
+    fs::copy(IslandFixtures::SmallIslands(), resources, fs::copy_options::recursive);
     const fs::path map0 = resources / "Maps" / "Map0.json";
     nlohmann::json document = nlohmann::json::parse(std::ifstream(map0));
     for (auto& component : document["components"])
@@ -180,7 +185,7 @@ TEST_F(StartUpRunTest, ARefusedFirstIslandLeavesTheGameRunningWithMoneyAndIndexK
     std::ofstream(map0) << document.dump(2);
 
     Seed("Money", 1, 5000);
-    ASSERT_EQ(Run("--headless --seconds 3 --resources " + resources.string()), 0) << Stderr;
+    ASSERT_EQ(Run("--headless --seconds 3"), 0) << Stderr;
     EXPECT_EQ(LinesWith("[error]"), 1) << Stderr;
     EXPECT_EQ(LinesWith("Maps/Map0.json: Map0: Tarvik.Map.Buildings"), 1) << Stderr;
     EXPECT_EQ(Get("Money"), "1:5000");
@@ -191,7 +196,7 @@ TEST_F(StartUpRunTest, ARefusedFirstIslandLeavesTheGameRunningWithMoneyAndIndexK
 // 130, the upgrade burst during a held buy button, and none once it is hidden. The figure and the burst are the
 // only warm yellow over the island, so they are counted by that colour in the middle of the screen.
 TEST_F(StartUpRunTest, PicturesShowTheRevenueFigureAndTheUpgradeBurst) {
-    std::ifstream in(fs::path(TARVIK_SOURCE_RESOURCES) / "Maps/Map0.json");
+    std::ifstream in(IslandFixtures::SmallIslands() / "Maps/Map0.json");
     const auto island = nlohmann::json::parse(in);
     std::string site0;
     for (const auto& child : island["children"])

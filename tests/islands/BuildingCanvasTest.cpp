@@ -7,6 +7,7 @@
 #include "platform/render/WorldText.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenService.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 
@@ -76,7 +77,8 @@ TEST_F(BuildingCanvasTest, ACanvasTemplateWithoutItsPartsIsRefused) {
 
 TEST_F(BuildingCanvasTest, AMissingCanvasTemplateIsReportedOnceAndTheBuildingsStillPay) {
     Start(102000 + 153000);
-    const std::filesystem::path empty = std::filesystem::temp_directory_path() / "tarvik-no-canvas-template";
+    const Testing::TempFolder scratchEmpty("tarvik-no-canvas-template");
+    const std::filesystem::path empty = scratchEmpty.Path();
     std::filesystem::create_directories(empty);
     ScopedResourceRoot root(empty);
     Engine::Resources::ClearCache();

@@ -17,7 +17,9 @@
 #include "population/VisualUpgradeRootIE.h"
 #include "population/Waypoint.h"
 #include "population/WaypointSystem.h"
+#include "support/IslandFixtures.h"
 #include "support/ScopedResourceRoot.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -153,51 +155,58 @@ void CheckIsland(const Tarvik::Map& map, int index, std::set<std::string>& ids) 
 } // namespace
 
 TEST(IslandTemplatesTest, EveryCommittedTemplateMeetsTheIslandRules) {
-    const std::vector<std::string> paths = TemplatePaths();
-    ASSERT_FALSE(paths.empty());
-    std::set<std::string> ids;
-    std::vector<std::string> usedTypes;
-    for (size_t i = 0; i < paths.size(); ++i) {
-        SCOPED_TRACE(paths[i]);
-        EXPECT_EQ(paths[i], "Maps/Map" + std::to_string(i)) << "one file per index, numbered from 0";
-        Engine::TreeLoadResult loaded = Engine::Resources::TryLoadTemplate(paths[i]);
-        ASSERT_TRUE(loaded.Ok()) << loaded.Error->ToString();
-        auto* map = loaded.Roots.front()->GetComponent<Tarvik::Map>();
-        ASSERT_NE(map, nullptr);
-        CheckIsland(*map, static_cast<int>(i), ids);
-        for (const auto& building : map->Buildings)
-            for (const auto& entry : Engine::FieldTypeOf<Tarvik::BuildingType>().Names[0])
-                if (entry.Value == static_cast<std::int64_t>(building->BuildingType)) usedTypes.push_back(entry.Name);
-    }
+    // The small islands the scripted runs play are held to the same rules, with a game scene that counts them.
+    for (const fs::path& root : {Engine::Resources::Root(), IslandFixtures::SmallIslands()}) {
+        SCOPED_TRACE(root.filename().string());
+        ScopedResourceRoot scoped(root);
+        Engine::Resources::ClearCache();
+        const std::vector<std::string> paths = TemplatePaths();
+        ASSERT_FALSE(paths.empty());
+        std::set<std::string> ids;
+        std::vector<std::string> usedTypes;
+        for (size_t i = 0; i < paths.size(); ++i) {
+            SCOPED_TRACE(paths[i]);
+            EXPECT_EQ(paths[i], "Maps/Map" + std::to_string(i)) << "one file per index, numbered from 0";
+            Engine::TreeLoadResult loaded = Engine::Resources::TryLoadTemplate(paths[i]);
+            ASSERT_TRUE(loaded.Ok()) << loaded.Error->ToString();
+            auto* map = loaded.Roots.front()->GetComponent<Tarvik::Map>();
+            ASSERT_NE(map, nullptr);
+            CheckIsland(*map, static_cast<int>(i), ids);
+            for (const auto& building : map->Buildings)
+                for (const auto& entry : Engine::FieldTypeOf<Tarvik::BuildingType>().Names[0])
+                    if (entry.Value == static_cast<std::int64_t>(building->BuildingType))
+                        usedTypes.push_back(entry.Name);
+        }
 
-    // The scene knows as many islands as there are templates, once it carries its managers.
-    std::string error;
-    auto scene = Engine::JsonSerializer::ReadFile(Engine::Resources::Root() / "Scenes/Game.json", error);
-    ASSERT_TRUE(scene) << error;
-    std::function<void(const json&)> visit = [&](const json& object) {
-        for (const auto& component : object.value("components", json::array())) {
-            const json fields = component.value("fields", json::object());
-            if (component.value("type", "") == "Tarvik.LevelIndexManager") {
-                EXPECT_EQ(fields.value("MapAmount", 0), static_cast<int>(paths.size()));
-            }
-            if (component.value("type", "") == "Tarvik.DepotManager") {
-                EXPECT_EQ(fields.value("MapSos", json::array()).size(), paths.size());
-                // Every building kind the islands use sits in exactly one category.
-                for (const std::string& type : usedTypes) {
-                    int categories = 0;
-                    for (const auto& category : fields.value("BuildingCategoryDict", json::array()))
-                        for (const auto& listed : category.value("value", json::array()))
-                            if (listed == type) ++categories;
-                    EXPECT_EQ(categories, 1) << type;
+        // The scene knows as many islands as there are templates, once it carries its managers.
+        std::string error;
+        auto scene = Engine::JsonSerializer::ReadFile(Engine::Resources::Root() / "Scenes/Game.json", error);
+        ASSERT_TRUE(scene) << error;
+        std::function<void(const json&)> visit = [&](const json& object) {
+            for (const auto& component : object.value("components", json::array())) {
+                const json fields = component.value("fields", json::object());
+                if (component.value("type", "") == "Tarvik.LevelIndexManager") {
+                    EXPECT_EQ(fields.value("MapAmount", 0), static_cast<int>(paths.size()));
+                }
+                if (component.value("type", "") == "Tarvik.DepotManager") {
+                    EXPECT_EQ(fields.value("MapSos", json::array()).size(), paths.size());
+                    // Every building kind the islands use sits in exactly one category.
+                    for (const std::string& type : usedTypes) {
+                        int categories = 0;
+                        for (const auto& category : fields.value("BuildingCategoryDict", json::array()))
+                            for (const auto& listed : category.value("value", json::array()))
+                                if (listed == type) ++categories;
+                        EXPECT_EQ(categories, 1) << type;
+                    }
                 }
             }
-        }
-        for (const auto& child : object.value("children", json::array()))
-            visit(child);
-    };
-    for (const auto& object : (*scene)["objects"])
-        visit(object);
-    Engine::Resources::ClearCache();
+            for (const auto& child : object.value("children", json::array()))
+                visit(child);
+        };
+        for (const auto& object : (*scene)["objects"])
+            visit(object);
+        Engine::Resources::ClearCache();
+    }
 }
 
 namespace {
@@ -234,7 +243,8 @@ protected:
         return all;
     }
 
-    const fs::path root = fs::temp_directory_path() / "tarvik-refused-templates";
+    const Testing::TempFolder scratch{"tarvik-refused-templates"};
+    const fs::path root = scratch.Path();
     json original;
 };
 

@@ -1,6 +1,7 @@
 #include "GameScene.h"
 
 #include "population/CityVisuals.h"
+#include "support/IslandFixtures.h"
 #include "support/ScopedResourceRoot.h"
 
 #include <nlohmann/json.hpp>
@@ -135,8 +136,10 @@ TEST_F(MapManagerTest, ASavedIndexBeyondTheIslandsBuildsTheNearestIsland) {
     struct Case {
         int Saved;
         int Built;
+        int Untouched;
     };
-    for (const Case c : {Case{7, 1}, Case{-3, 0}}) {
+    const int last = IslandFixtures::IslandCount(Resources::Root()) - 1;
+    for (const Case c : {Case{last + 6, last, 0}, Case{-3, 0, last}}) {
         SCOPED_TRACE("saved " + std::to_string(c.Saved));
         SetUp();
         store->SaveInt("GameLevelIndex", c.Saved);
@@ -147,8 +150,8 @@ TEST_F(MapManagerTest, ASavedIndexBeyondTheIslandsBuildsTheNearestIsland) {
         EXPECT_EQ(store->LoadInt("GameLevelIndex", -1), c.Built);
         EXPECT_EQ(LogLinesWith(LogLevel::Warning, std::to_string(c.Saved)), 1);
         EXPECT_TRUE(store->HasKey("Counter" + CityVisualsId(c.Built)));
-        EXPECT_FALSE(store->HasKey("Counter" + CityVisualsId(1 - c.Built)));
-        EXPECT_FALSE(store->HasKey(SiteId(0, 1 - c.Built) + "Constructed"));
+        EXPECT_FALSE(store->HasKey("Counter" + CityVisualsId(c.Untouched)));
+        EXPECT_FALSE(store->HasKey(SiteId(0, c.Untouched) + "Constructed"));
         TearDown();
     }
 }

@@ -1,7 +1,10 @@
 #include "IslandScene.h"
 #include "islands/BuildingSO.h"
+#include "support/IslandFixtures.h"
 #include "support/ScopedResourceRoot.h"
+#include "support/TempFolder.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -19,6 +22,12 @@ protected:
         for (int site : sites)
             store->SaveBool(SiteId(site) + "Constructed", true);
     }
+    /// The first `count` sites of map standing and the others not.
+    static std::vector<bool> FirstStanding(const Tarvik::Map& map, size_t count) {
+        std::vector<bool> standing(map.Buildings.size(), false);
+        std::fill_n(standing.begin(), std::min(count, standing.size()), true);
+        return standing;
+    }
     std::vector<bool> Standing(const Tarvik::Map& map) {
         std::vector<bool> standing;
         for (const auto& building : map.Buildings)
@@ -29,8 +38,7 @@ protected:
 } // namespace
 
 TEST_F(MapTest, FreshIslandStandsOnlyItsFirstSite) {
-    // Each island's sizes come from its own template: Map0 frames -40 ... 40, Map1 -50 ... 50.
-    const float halfSizes[] = {40.0f, 50.0f};
+    // Each island's sizes come from its own template's camera square.
     for (int index = 0; index < 2; ++index) {
         SCOPED_TRACE("Map" + std::to_string(index));
         if (index > 0) {
@@ -48,7 +56,7 @@ TEST_F(MapTest, FreshIslandStandsOnlyItsFirstSite) {
         EXPECT_FALSE(map->AllBuildingsConstructed());
 
         const float halfSize = map->CameraClamp->Position().z;
-        EXPECT_EQ(halfSize, halfSizes[index]);
+        EXPECT_EQ(halfSize, IslandFixtures::HalfSize(Engine::Resources::Root(), index));
         EXPECT_EQ(map->CameraClampSize(), halfSize);
         EXPECT_EQ(map->Radius(), 3.0f * halfSize);
 
@@ -76,11 +84,11 @@ TEST_F(MapTest, IslandDataFollowsTheCurrentIndex) {
 TEST_F(MapTest, RebuildsExactlyTheSitesThatStoodAndPaysEachOnce) {
     StandFlags({0, 1, 2});
     Tarvik::Map* map = BuildIsland(0);
-    EXPECT_EQ(Standing(*map), (std::vector<bool>{true, true, true, false, false}));
+    EXPECT_EQ(Standing(*map), FirstStanding(*map, 3));
     EXPECT_EQ(map->UpgradeIndex(), 2);
     EXPECT_FALSE(map->NewlyCreated());
     map->CreateOnStart();
-    EXPECT_EQ(Standing(*map), (std::vector<bool>{true, true, true, false, false})) << "built once";
+    EXPECT_EQ(Standing(*map), FirstStanding(*map, 3)) << "built once";
     const int before = Money();
     Runner().StepSeconds(1.01);
     EXPECT_EQ(Money(), before + 3 * 100);
@@ -89,7 +97,7 @@ TEST_F(MapTest, RebuildsExactlyTheSitesThatStoodAndPaysEachOnce) {
 TEST_F(MapTest, StandingSitesThatAreNotTheFirstOnesAreMovedToTheFront) {
     StandFlags({0, 2});
     Tarvik::Map* map = BuildIsland(0);
-    EXPECT_EQ(Standing(*map), (std::vector<bool>{true, true, false, false, false}));
+    EXPECT_EQ(Standing(*map), FirstStanding(*map, 2));
     EXPECT_EQ(LogLinesWith(Engine::LogLevel::Warning, "Map0"), 1);
     EXPECT_EQ(LogLinesWith(Engine::LogLevel::Warning, "sites 1, 2"), 1);
     EXPECT_FALSE(store->LoadBool(SiteId(2) + "Constructed", true)) << "the cleared site saved when hidden";
@@ -103,10 +111,12 @@ TEST_F(MapTest, StandingSitesThatAreNotTheFirstOnesAreMovedToTheFront) {
 }
 
 TEST_F(MapTest, AllSitesStanding) {
-    StandFlags({0, 1, 2, 3, 4});
+    const int sites = IslandFixtures::SiteCount(Engine::Resources::Root(), 0);
+    for (int site = 0; site < sites; ++site)
+        StandFlags({site});
     Tarvik::Map* map = BuildIsland(0);
     EXPECT_TRUE(map->AllBuildingsConstructed());
-    EXPECT_EQ(map->UpgradeIndex(), 4);
+    EXPECT_EQ(map->UpgradeIndex(), sites - 1);
 }
 
 TEST_F(MapTest, CatalogueFindsTheFirstCategoryInFileOrder) {
@@ -126,7 +136,8 @@ TEST_F(MapTest, CatalogueFindsTheFirstCategoryInFileOrder) {
 }
 
 TEST_F(MapTest, BuildingDataIsLoadedFromItsCategoryFolder) {
-    const auto root = std::filesystem::temp_directory_path() / "tarvik-building-sos";
+    const Testing::TempFolder scratchRoot("tarvik-building-sos");
+    const std::filesystem::path root = scratchRoot.Path();
     std::filesystem::create_directories(root / "BuildingSos/Shop");
     std::filesystem::create_directories(root / "BuildingSos/None");
     std::ofstream(root / "BuildingSos/Shop/Cinema.json")

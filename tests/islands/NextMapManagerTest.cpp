@@ -86,13 +86,20 @@ TEST_F(NextMapManagerTest, TheOfferFollowsTheMoneyAndPlayMovesOnlyAtTheThreshold
     EXPECT_EQ(Tarvik::NextMapManager::Instance()->NextMapCost(), Threshold(1));
     EXPECT_EQ(offer.Icon->GetSprite(), Tarvik::DepotManager::Instance()->MapSos[1]->Icon);
     EXPECT_FALSE(offer.PlayGroup->ActiveInHierarchy());
-    EXPECT_FALSE(offer.SubMain->ActiveSelf()) << "island 1 is the last: no offer";
+    const int last = Levels().MapAmount - 1;
+    EXPECT_EQ(offer.SubMain->ActiveSelf(), last > 1) << "an offer only while another island follows";
+    for (int index = 1; index < last; ++index) {
+        SetMoney(Threshold(index));
+        Tarvik::NextMapManager::Instance()->ClickPlayBtn();
+        ASSERT_EQ(Levels().CurrentIndex(), index + 1);
+    }
+    EXPECT_FALSE(offer.SubMain->ActiveSelf()) << "the last island: no offer";
 
     // The last island has no next one, whatever the money.
     SetMoney(10000000);
     events.clear();
     Tarvik::NextMapManager::Instance()->ClickPlayBtn();
-    EXPECT_EQ(Levels().CurrentIndex(), 1);
+    EXPECT_EQ(Levels().CurrentIndex(), last);
     EXPECT_EQ(Count("MapDestroyed"), 0);
 }
 

@@ -210,16 +210,17 @@ TEST_F(PopulationSceneTest, APurchaseThatBringsTheAverageTo5PlaysBranch0AndShows
 }
 
 TEST_F(PopulationSceneTest, TheSavedSceneryCountShowsThatManyPiecesAndABadCountShowsNone) {
-    const std::string id = [] {
-        auto* map = Engine::Resources::Load<Map>("Maps/Map0");
-        return map->gameObject()->GetComponentInChildren<CityVisuals>(true)->Id;
-    }();
+    const CityVisuals* scenery =
+        Engine::Resources::Load<Map>("Maps/Map0")->gameObject()->GetComponentInChildren<CityVisuals>(true);
+    const std::string id = scenery->Id;
+    const int pieces = static_cast<int>(scenery->Meshes.size());
     struct Case {
         int Saved;
         int Shown;
         int Kept;
     };
-    for (const Case c : {Case{2, 2, 2}, Case{25, 25, 25}, Case{40, 25, 40}, Case{-3, 0, 0}}) {
+    for (const Case c :
+         {Case{2, 2, 2}, Case{pieces, pieces, pieces}, Case{pieces + 15, pieces, pieces + 15}, Case{-3, 0, 0}}) {
         store->SaveInt("Counter" + id, c.Saved);
         Start();
         auto* visuals = Island()->gameObject()->GetComponentInChildren<CityVisuals>();

@@ -1,6 +1,8 @@
 #pragma once
 // What the tests that run the game program from outside share: a temp folder of their own, a run with stderr
 // kept, the save database seeded and read back, the scene dump and the picture read, and the log's lines counted.
+#include "support/TempFolder.h"
+
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -25,27 +27,8 @@ extern char** environ;
 
 namespace ProgramRun {
 
-/// A fresh temp folder for the running test, named by the prefix, the process id and the test's name, so runs of
-/// the suite side by side never share one. Removed again with the object.
-class TempFolder {
-public:
-    explicit TempFolder(const std::string& prefix)
-        : _path(std::filesystem::temp_directory_path() /
-                (prefix + "-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-        std::filesystem::remove_all(_path);
-        std::filesystem::create_directories(_path);
-    }
-    ~TempFolder() { std::filesystem::remove_all(_path); }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return _path; }
-    std::string At(const std::string& name) const { return (_path / name).string(); }
-
-private:
-    std::filesystem::path _path;
-};
+/// A fresh temp folder for the running test (see TempFolder.h).
+using TempFolder = Testing::TempFolder;
 
 inline std::string ReadText(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

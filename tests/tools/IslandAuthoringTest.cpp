@@ -6,6 +6,7 @@
 
 #include "support/ProgramRun.h"
 #include "support/ScopedResourceRoot.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -70,24 +71,19 @@ std::map<std::string, std::pair<std::string, fs::file_time_type>> Snapshot(const
 class IslandAuthoringTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        scratch = fs::temp_directory_path() /
-                  ("island-authoring-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(scratch);
-        fs::create_directories(scratch);
-        root = scratch / "resources";
+        root = scratch.Path() / "resources";
         fs::copy(fs::path(TARVIK_FIXTURES) / "island-tool", root, fs::copy_options::recursive);
     }
-    void TearDown() override { fs::remove_all(scratch); }
 
     ToolRun Run(const std::string& arguments) {
-        return RunTool("--resources " + root.string() + " " + arguments, scratch);
+        return RunTool("--resources " + root.string() + " " + arguments, scratch.Path());
     }
     json Read(const std::string& file) { return json::parse(ReadAll(root / file)); }
     void Write(const std::string& file, const json& document) {
         ASSERT_FALSE(Engine::JsonSerializer::WriteFile(root / file, document));
     }
 
-    fs::path scratch;
+    const Testing::TempFolder scratch{"island-authoring"};
     fs::path root;
 };
 
@@ -286,9 +282,8 @@ TEST_F(IslandAuthoringTest, ResetRunsOneComponentsEditorReset) {
 
 // The committed resources are complete: nothing to fill in, every check passes, one island count per template.
 TEST(IslandAuthoringShippedTest, ValidatePassesOnTheCommittedResources) {
-    const fs::path scratch = fs::temp_directory_path() / "island-authoring-shipped";
-    fs::create_directories(scratch);
-    const ToolRun run = RunTool("validate", scratch);
+    const Testing::TempFolder scratch("island-authoring-shipped");
+    const ToolRun run = RunTool("validate", scratch.Path());
     EXPECT_EQ(run.Code, 0) << run.Out << run.Err;
     EXPECT_EQ(run.Out, "island tool: 0 changes in 0 files\n");
     int islands = 0;
@@ -303,7 +298,6 @@ TEST(IslandAuthoringShippedTest, ValidatePassesOnTheCommittedResources) {
             if (component["type"] == "Tarvik.LevelIndexManager") amount = component["fields"]["MapAmount"];
     EXPECT_GT(islands, 0);
     EXPECT_EQ(amount, islands);
-    fs::remove_all(scratch);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/serializer/Resources.h"
 
 #include "support/ScopedResourceRoot.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -50,15 +51,10 @@ json Island(const json& walking) {
 class IslandToolTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = std::filesystem::temp_directory_path() /
-               ("island-tool-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(root);
+        root = scratch.Path();
         std::filesystem::create_directories(root / "Maps");
     }
-    void TearDown() override {
-        Engine::Log::SetEcho(false);
-        std::filesystem::remove_all(root);
-    }
+    void TearDown() override { Engine::Log::SetEcho(false); }
 
     void Write(const std::string& name, const json& document) {
         ASSERT_FALSE(Engine::JsonSerializer::WriteFile(root / "Maps" / (name + ".json"), document));
@@ -74,6 +70,7 @@ protected:
         return IslandTool::Run(arguments, out, err);
     }
 
+    const Testing::TempFolder scratch{"island-tool"};
     std::filesystem::path root;
     ScopedResourceRoot resourceRoot{Engine::Resources::Root()};
     std::ostringstream out;

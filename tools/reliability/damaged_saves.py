@@ -6,6 +6,11 @@ empty files with and without a WAL, a folder where the file should be, a file or
 written, a file in use by a running copy, and symbolic links. For every case the game must exit with 0
 and print no sanitizer report; when it leaves the file it was given, that file must either be kept byte
 for byte (with its WAL) where the game says it moved it, or be a sound save the game went on with.
+
+A WAL whose damage makes SQLite drop a commit that a later whole frame shows was written, or whose header is
+damaged, must be reported: the save and its WAL are kept byte for byte where the line says, the line names
+the last sound commit, and the game goes on with a sound save. Any other WAL, cut short or flipped only in
+its last commit, must raise no such line.
 """
 import argparse
 import os
@@ -23,6 +28,10 @@ from concurrent.futures import ThreadPoolExecutor
 KINDS = ["truncate", "truncate-wal", "flip-header", "flip-page", "flip-wal", "empty", "empty-with-wal", "folder",
          "readonly-file", "readonly-folder", "in-use", "symlink", "symlink-dangling", "symlink-damaged"]
 MOVED = re.compile(r"moved it to (\S+) and started")
+KEPT = re.compile(r"kept a byte-for-byte copy of both at (\S+) and (\S+); going on from")
+AFTER = re.compile(r"is damaged after commit (\d+) ")
+WAL_HEADER = 32
+FRAME_HEADER = 24
 
 
 def make_save(path, rng):
@@ -49,35 +58,62 @@ def make_save(path, rng):
 
 
 def flip(path, rng, low, high=None):
+    """Flips one to three bits between low and high; returns the offsets it changed."""
     data = bytearray(open(path, "rb").read())
     high = len(data) if high is None else min(high, len(data))
     if high <= low:
-        return
+        return []
+    flipped = []
     for _ in range(rng.randrange(1, 4)):
         at = rng.randrange(low, high)
         data[at] ^= 1 << rng.randrange(8)
+        flipped.append(at)
     open(path, "wb").write(bytes(data))
+    return flipped
+
+
+def expected_report(wal, flipped):
+    """What the game must say of a sound WAL after these bytes were flipped.
+
+    None when SQLite loses nothing that can be told from a crash; "header" when the header is hit; otherwise
+    the number of commits before the first hit frame. A commit counts as lost to damage when its frame is
+    untouched and so is the checksum of the frame before it, which its own checksum is carried on from: such
+    a frame was written whole, and only a break before it can have made SQLite drop it.
+    """
+    hits = set(flipped)
+    if any(at < WAL_HEADER for at in hits):
+        return "header"
+    frame = FRAME_HEADER + int.from_bytes(wal[8:12], "big")
+    frames = (len(wal) - WAL_HEADER) // frame
+    start = [WAL_HEADER + n * frame for n in range(frames)]
+    touched = [any(s <= at < s + frame for at in hits) for s in start]
+    checksum_touched = [any(s + 16 <= at < s + 24 for at in hits) for s in start]
+    commit = [int.from_bytes(wal[s + 4:s + 8], "big") != 0 for s in start]
+    first = touched.index(True)
+    whole_later = [n for n in range(first + 1, frames) if commit[n] and not touched[n] and not checksum_touched[n - 1]]
+    return sum(commit[:first]) if whole_later else None
 
 
 def build_case(kind, folder, rng):
-    """Lays out the case in folder; returns the save path the game gets."""
+    """Lays out the case in folder; returns the save path the game gets and the report a damaged WAL needs."""
     save = os.path.join(folder, "save.db")
     if kind == "folder":
         os.makedirs(save)
         open(os.path.join(save, "inside"), "w").write("kept")
-        return save
+        return save, None
     if kind == "symlink-dangling":
         os.symlink(os.path.join(folder, "nowhere", "save.db"), save)
-        return save
+        return save, None
     if kind.startswith("symlink"):
         real = os.path.join(folder, "real.db")
         make_save(real, rng)
         if kind == "symlink-damaged":
             flip(real, rng, 0, 100)
         os.symlink(real, save)
-        return save
+        return save, None
     make_save(save, rng)
     size = os.path.getsize(save)
+    report = None
     if kind == "truncate":
         os.remove(save + "-wal")
         os.truncate(save, rng.randrange(0, size))
@@ -90,7 +126,8 @@ def build_case(kind, folder, rng):
     elif kind == "flip-page":
         flip(save, rng, 100)
     elif kind == "flip-wal":
-        flip(save + "-wal", rng, 0)
+        sound = open(save + "-wal", "rb").read()
+        report = expected_report(sound, flip(save + "-wal", rng, 0))
     elif kind == "empty":
         os.remove(save + "-wal")
         os.truncate(save, 0)
@@ -100,7 +137,7 @@ def build_case(kind, folder, rng):
         os.chmod(save, 0o444)
     elif kind == "readonly-folder":
         os.chmod(folder, 0o555)
-    return save
+    return save, report
 
 
 def snapshot(folder):
@@ -118,7 +155,7 @@ def run_case(game, number, kind, seed, work):
     rng = random.Random(f"{seed}-{number}")
     folder = os.path.join(work, f"case{number:04d}-{kind}")
     os.makedirs(folder)
-    save = build_case(kind, folder, rng)
+    save, report = build_case(kind, folder, rng)
     before = snapshot(folder)
     holder = None
     if kind == "in-use":
@@ -145,11 +182,16 @@ def run_case(game, number, kind, seed, work):
     if "AddressSanitizer" in out or "runtime error:" in out or "LeakSanitizer" in out:
         problems.append("sanitizer report")
     moved = MOVED.search(out)
+    copied = KEPT.search(out)
     after = snapshot(folder)
     accepted = "[error]" not in out
     for path, data in before.items():
         if path.endswith(".lock") or path.endswith("-shm") or kind == "in-use":
             continue
+        if copied and path in (save, save + "-wal"):
+            copy = copied.group(1) if path == save else copied.group(2)
+            if after.get(copy) != data:
+                problems.append(f"{os.path.basename(path)} was to be kept at {copy}, which differs")
         if after.get(path) == data:
             continue
         if moved and path.startswith(save):
@@ -157,7 +199,7 @@ def run_case(game, number, kind, seed, work):
             if after.get(kept) == data:
                 continue
             problems.append(f"{os.path.basename(path)} was moved aside but {kept} differs")
-        elif accepted and not path.endswith("-wal"):
+        elif (accepted or copied) and not path.endswith("-wal"):
             try:
                 db = sqlite3.connect(path)
                 ok = db.execute("PRAGMA integrity_check").fetchall() == [("ok",)]
@@ -166,15 +208,27 @@ def run_case(game, number, kind, seed, work):
                 ok = False
             if not ok:
                 problems.append(f"{os.path.basename(path)} changed, was taken as sound, and is damaged")
-        elif not (accepted and path.endswith("-wal")):
+        elif not ((accepted or copied) and path.endswith("-wal")):
             problems.append(f"{os.path.basename(path)} changed without being set aside")
     if kind == "in-use" and "already in use" not in out:
         problems.append("no line saying the save is in use")
-    if not accepted and not re.search(r"\[error\] save: .*(moved it to|playing without saving)", out):
+    if not accepted and not re.search(r"\[error\] save: .*(moved it to|playing without saving|going on from)", out):
         problems.append("an error without a line saying what became of the save")
+    if report is None and copied:
+        problems.append("a damaged journal reported where SQLite loses nothing but what a crash may")
+    elif report is not None and not copied:
+        problems.append("SQLite drops commits of a damaged journal and no line keeps a copy")
+    elif report == "header" and "has a damaged header" not in out:
+        problems.append("a damaged journal header not reported as such")
+    elif report == 0 and "is damaged from its first commit on" not in out:
+        problems.append("the line does not say the journal is damaged from its first commit on")
+    elif report not in (None, "header", 0):
+        said = AFTER.search(out)
+        if not said or said.group(1) != str(report):
+            problems.append(f"the line does not say the journal is damaged after commit {report}")
     if moved and "[error] save:" not in out:
         problems.append("moved without an error line")
-    return kind, problems, out, moved is not None
+    return kind, problems, out, moved is not None, copied is not None
 
 
 def main():
@@ -192,12 +246,15 @@ def main():
             results = list(pool.map(lambda n: run_case(args.game, n, kinds[n], args.seed, work), range(args.cases)))
         failures = 0
         set_aside = 0
-        for n, (kind, problems, out, moved) in enumerate(results):
+        journals = 0
+        for n, (kind, problems, out, moved, copied) in enumerate(results):
             set_aside += moved
+            journals += copied
             if problems:
                 failures += 1
                 print(f"case {n} ({kind}): " + "; ".join(problems) + "\n" + out)
-        print(f"{args.cases - failures} of {args.cases} damaged saves started cleanly ({set_aside} set aside)")
+        print(f"{args.cases - failures} of {args.cases} damaged saves started cleanly ({set_aside} set aside, "
+              f"{journals} damaged journals copied aside)")
         return 1 if failures else 0
     finally:
         for root, dirs, _ in os.walk(work):

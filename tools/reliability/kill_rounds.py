@@ -130,7 +130,7 @@ def invariants(state, problems):
             for track in tracks:
                 if not 0 <= values.get(track, 0) <= 50:
                     problems.append(f"level {values[track]} under {track}")
-    if values.get("GameLevelIndex", 0) not in (0, 1):
+    if values.get("GameLevelIndex", 0) not in range(len(ISLANDS)):
         problems.append(f"island index {values.get('GameLevelIndex')}")
     if values.get("Money", 0) < 0:
         problems.append(f"negative money {values['Money']}")

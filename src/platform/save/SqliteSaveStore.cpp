@@ -2,18 +2,23 @@
 
 #include "platform/base/Log.h"
 #include "platform/save/MemorySaveStore.h"
+#include "platform/save/WalScan.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
+#include <optional>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -116,8 +121,10 @@ bool ReadRows(sqlite3* db, CachedSaveStore::ValueMap& values, int& skipped, int&
     return true;
 }
 
-// Readies the schema and reads every value; the connection is already open.
-bool Load(sqlite3* db, OpenAttempt& attempt, CachedSaveStore::ValueMap& values) {
+// Readies the schema and reads every value; the connection is already open. `beforeWriting` runs once the file
+// is known to be a save, before the first write; its false ends the load.
+bool Load(sqlite3* db, OpenAttempt& attempt, CachedSaveStore::ValueMap& values,
+          const std::function<bool()>& beforeWriting) {
     std::string text;
     int code = SQLITE_OK;
     // The first read of the header is where a file that is not a database shows itself.
@@ -154,6 +161,7 @@ bool Load(sqlite3* db, OpenAttempt& attempt, CachedSaveStore::ValueMap& values) 
     if (sqlite3_db_readonly(db, "main") == 1) {
         return attempt.Fail(SaveOpenFailure::NotASaveFile, "the file's header forbids writing it");
     }
+    if (!beforeWriting()) return false;
 
     if (!QueryText(db, "PRAGMA journal_mode=WAL", text, code)) {
         return attempt.FailSqlite(db, code, "switching to the WAL journal");
@@ -239,6 +247,77 @@ std::optional<std::string> MoveAside(const std::string& path, std::string& error
     }
     return target;
 }
+
+// The journal SQLite replays lies beside the file a symbolic link leads to, not beside the link.
+std::string JournalPath(const std::string& path) {
+    std::error_code code;
+    const fs::path resolved = fs::canonical(path, code);
+    return (code ? path : resolved.string()) + "-wal";
+}
+
+// A journal whose damage would cost commits, as it was read before SQLite opened the file.
+struct DamagedJournal {
+    std::string Path;
+    std::vector<std::uint8_t> Bytes;
+    WalScan Scan;
+};
+
+// SQLite's recovery stops at the first frame that fails its checksum and drops every commit after it without a
+// word, so the journal is read first to find such a loss.
+std::optional<DamagedJournal> FindDamagedJournal(const std::string& path) {
+    std::error_code code;
+    DamagedJournal journal{JournalPath(path), {}, {}};
+    if (!fs::exists(path, code)) return std::nullopt;
+    const auto size = fs::file_size(journal.Path, code);
+    if (code || size == 0) return std::nullopt;
+    std::ifstream file(journal.Path, std::ios::binary);
+    journal.Bytes.resize(static_cast<std::size_t>(size));
+    file.read(reinterpret_cast<char*>(journal.Bytes.data()), static_cast<std::streamsize>(size));
+    // A journal we cannot read, SQLite cannot read either, and it says so when it opens the file.
+    if (!file) return std::nullopt;
+    journal.Scan = ScanWal(journal.Bytes);
+    if (!journal.Scan.Damaged()) return std::nullopt;
+    return journal;
+}
+
+// Copies the file and the journal aside as they were found, once the file is known to be a save and before
+// anything is written to it; fills `report` with what was lost and kept.
+bool KeepCopy(const std::string& path, const DamagedJournal& journal, OpenAttempt& attempt, std::string& report) {
+    const std::string target = BrokenName(path);
+    std::error_code code;
+    fs::copy_file(path, target, code);
+    if (!code) {
+        std::ofstream copy(target + "-wal", std::ios::binary);
+        copy.write(reinterpret_cast<const char*>(journal.Bytes.data()),
+                   static_cast<std::streamsize>(journal.Bytes.size()));
+        copy.close();
+        if (!copy) code = std::make_error_code(std::errc::io_error);
+    }
+    if (code) {
+        // Only our own unfinished copies are removed; the save and its journal stay as they were.
+        std::error_code ignored;
+        fs::remove(target, ignored);
+        fs::remove(target + "-wal", ignored);
+        return attempt.Fail(SaveOpenFailure::CannotWrite, "its journal " + journal.Path +
+                                                              " is damaged, and no copy of it could be kept at " +
+                                                              target + ": " + code.message());
+    }
+    const WalScan& scan = journal.Scan;
+    const std::string commit = "commit " + std::to_string(scan.Commits);
+    std::string damage = "has a damaged header, so none of the commits in it can be read";
+    if (!scan.HeaderDamaged) {
+        // The frame where recovery stops may itself end a commit, so the lost ones are counted as "at least".
+        damage =
+            (scan.Commits == 0 ? std::string("is damaged from its first commit on") : "is damaged after " + commit) +
+            " (at least " + std::to_string(scan.LostCommits) +
+            (scan.LostCommits == 1 ? " later commit" : " later commits") + " in it cannot be read)";
+    }
+    const std::string from = scan.HeaderDamaged || scan.Commits == 0 ? "the save file as it was before that journal"
+                                                                     : commit + ", the last sound one";
+    report = "its journal " + journal.Path + " " + damage + "; kept a byte-for-byte copy of both at " + target +
+             " and " + target + "-wal; going on from " + from;
+    return true;
+}
 } // namespace
 
 SqliteSaveStore::SqliteSaveStore(std::string path, sqlite3* db, int lockFd)
@@ -303,6 +382,10 @@ std::unique_ptr<SqliteSaveStore> SqliteSaveStore::Open(const std::string& path, 
         return finish(nullptr);
     }
 
+    const std::optional<DamagedJournal> damagedJournal = FindDamagedJournal(path);
+    std::string journalReport;
+    auto keepCopy = [&] { return !damagedJournal || KeepCopy(path, *damagedJournal, attempt, journalReport); };
+
     sqlite3* db = nullptr;
     const int openCode = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     // Closing a refused file must not fold its journal into it: what is moved aside stays as it was found.
@@ -316,7 +399,7 @@ std::unique_ptr<SqliteSaveStore> SqliteSaveStore::Open(const std::string& path, 
     } else if (sqlite3_db_readonly(db, "main") == 1) {
         // SQLite falls back to reading a file it may not write; every commit would then fail.
         attempt.Fail(SaveOpenFailure::CannotWrite, "the file cannot be written (read-only)");
-    } else if (Load(db, attempt, values)) {
+    } else if (Load(db, attempt, values, keepCopy)) {
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         // A commit that finds the file busy keeps its changes for the next one, so the frame never waits.
         sqlite3_busy_timeout(db, 0);
@@ -325,6 +408,13 @@ std::unique_ptr<SqliteSaveStore> SqliteSaveStore::Open(const std::string& path, 
         if (!store->Prepare(&attempt.Error)) {
             attempt.Failure = SaveOpenFailure::CannotWrite;
             return finish(nullptr);
+        }
+        if (!journalReport.empty()) {
+            // The copy holds the damaged frames; folding the sound commits into the file and emptying the journal
+            // keeps the next start from finding the same damage and reporting it again. A reader holding the file
+            // just now only delays that to the next checkpoint.
+            sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+            store->_journalReport = "save file " + path + ": " + journalReport;
         }
         return finish(std::move(store));
     }
@@ -345,7 +435,13 @@ bool SqliteSaveStore::Prepare(std::string* error) {
 std::unique_ptr<ISaveStore> SqliteSaveStore::OpenOrRecover(const std::string& path) {
     std::string error;
     SaveOpenFailure failure = SaveOpenFailure::None;
-    if (auto store = Open(path, &error, &failure)) return store;
+    if (auto store = Open(path, &error, &failure)) {
+        // Unlike an unreadable file, a damaged journal leaves a sound save behind it. Starting afresh from the
+        // defaults would throw away the file and every sound commit of the journal; going on from the last sound
+        // commit loses only the damaged tail, and the copy keeps even that for whoever can mend it.
+        if (!store->JournalReport().empty()) Log::Error("save: " + store->JournalReport());
+        return store;
+    }
 
     if (failure == SaveOpenFailure::NotASaveFile) {
         std::string moveError;

@@ -33,13 +33,15 @@ public:
 
     /// Opens or creates the save file at `path`, creating its folder if missing. On failure
     /// returns null and, when given, fills `error` with a one-line reason naming the file and
-    /// `failure` with its kind. Logs nothing itself.
+    /// `failure` with its kind. Logs nothing itself. A journal whose damage would drop commits is
+    /// first copied aside with the file, as "<path>.broken-YYYYMMDD-HHMMSS" and its "-wal".
     static std::unique_ptr<SqliteSaveStore> Open(const std::string& path, std::string* error,
                                                  SaveOpenFailure* failure = nullptr);
     /// Opens the save file for the game and never fails: a file that is not a readable save
     /// file is renamed to "<path>.broken-YYYYMMDD-HHMMSS" (with its -wal and -shm files) and a
     /// fresh one is made; when no file can be used at all (in use, unwritable) it logs why and
-    /// returns a MemorySaveStore. Every such case writes one error line saying what happened.
+    /// returns a MemorySaveStore. Every such case writes one error line saying what happened, as
+    /// does a damaged journal (see JournalReport), after which the game goes on from the file.
     static std::unique_ptr<ISaveStore> OpenOrRecover(const std::string& path);
     /// "$XDG_DATA_HOME/tarvik/save.db", else "$HOME/.local/share/tarvik/save.db", else
     /// "tarvik/save.db" under the working folder.
@@ -52,6 +54,9 @@ public:
 
     /// The file this store writes.
     const std::string& Path() const { return _path; }
+    /// One line, set at open, saying that the journal would have dropped commits, where the file and
+    /// journal were copied as found and from which commit play goes on; empty for a sound journal.
+    const std::string& JournalReport() const { return _journalReport; }
 
 protected:
     bool WriteChanges(std::span<const Change> changes) override;
@@ -63,6 +68,7 @@ private:
     bool Fail(std::string_view what);
 
     std::string _path;
+    std::string _journalReport;
     sqlite3* _db = nullptr;
     sqlite3_stmt* _upsert = nullptr;
     sqlite3_stmt* _delete = nullptr;

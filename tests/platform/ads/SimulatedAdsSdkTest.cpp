@@ -13,6 +13,7 @@
 #include "platform/tasks/MainThread.h"
 
 #include "support/ScopedResourceRoot.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -144,7 +145,8 @@ TEST_F(SimulatedAdsSdkTest, AShownPlaceholderCoversTheWindowAndClosesAfterThreeS
 
 TEST(AdsSettingsTest, TheAdUnitIsTheValueTheSceneGivesIt) {
     Log::SetEcho(false);
-    const auto root = std::filesystem::temp_directory_path() / "tarvik-ads-settings-test";
+    const Testing::TempFolder scratchRoot("tarvik-ads-settings-test");
+    const std::filesystem::path root = scratchRoot.Path();
     std::filesystem::create_directories(root / "Scenes");
     std::ofstream(root / "Scenes" / "Ads.json") << R"({"objects": [{"name": "Ads", "components": [
         {"type": "Engine.AdsSettings", "fields": {"InterstitialUnitId": "tarvik-interstitial-7"}}]}]})";

@@ -8,6 +8,7 @@
 #include "platform/serializer/Resources.h"
 
 #include "support/ScopedResourceRoot.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +112,8 @@ TEST(AudioClipTest, BadWavDataIsRefusedWithTheReason) {
 }
 
 TEST(AudioClipTest, ClipsLoadFromTheResourceFolderOnceAndMissingOnesAreLogged) {
-    const auto root = std::filesystem::temp_directory_path() / "tarvik-audio-test";
+    const Testing::TempFolder scratchRoot("tarvik-audio-test");
+    const std::filesystem::path root = scratchRoot.Path();
     std::filesystem::create_directories(root / "Audio" / "Sfx");
     std::ofstream(root / "Audio" / "Sfx" / "Coins.wav", std::ios::binary) << Wav(1, 1, 8000, 16, Pcm16({1, 2, 3}));
     ScopedResourceRoot resourceRoot(root);

@@ -1,38 +1,18 @@
 #pragma once
 #include "platform/base/Log.h"
+#include "support/TempFolder.h"
 
-#include <atomic>
-#include <filesystem>
 #include <string>
 #include <string_view>
-
-#include <unistd.h>
 
 namespace Engine::Testing {
 
 /// A fresh folder under the system temp folder, removed with everything in it on destruction.
-class TempDir {
+class TempDir : public ::Testing::TempFolder {
 public:
-    TempDir() {
-        static std::atomic<int> counter{0};
-        const auto stamp = std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
-                           std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
-        _path = std::filesystem::temp_directory_path() / ("tarvik-save-test-" + stamp);
-        std::filesystem::create_directories(_path);
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::filesystem::path& Path() const { return _path; }
+    TempDir() : ::Testing::TempFolder("tarvik-save-test") {}
     /// The full path of `name` inside the folder, as a string.
-    std::string File(std::string_view name) const { return (_path / name).string(); }
-
-private:
-    std::filesystem::path _path;
+    std::string File(std::string_view name) const { return At(name); }
 };
 
 /// True when a captured line of this level contains `part`.

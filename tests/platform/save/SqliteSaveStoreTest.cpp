@@ -1,6 +1,7 @@
 #include "platform/save/SqliteSaveStore.h"
 
 #include "SaveTestSupport.h"
+#include "WalTestSupport.h"
 #include "platform/save/MemorySaveStore.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include <sys/wait.h>
@@ -290,6 +292,94 @@ TEST_F(SqliteSaveStoreTest, UnreadableFilesAreMovedAsideAndTheGameStartsFromDefa
         ASSERT_TRUE(store->Commit());
         store.reset();
         EXPECT_EQ(OpenOk()->LoadInt("gold", 0), 1);
+    }
+}
+
+TEST_F(SqliteSaveStoreTest, ADamagedJournalIsCopiedAsideAndPlayGoesOnFromItsLastSoundCommit) {
+    struct Case {
+        const char* Name;
+        std::function<void(Testing::Bytes&)> Damage;
+        std::string Says;
+        // Commits of the second session that SQLite still reads.
+        int SoundRounds;
+    };
+    const Case cases[] = {
+        {"a flipped byte in a middle frame",
+         [](Testing::Bytes& wal) { Testing::FlipPageByte(wal, Testing::WalLayout(wal).First(3)); },
+         "is damaged after commit 2 (at least 3 later commits in it cannot be read)", 2},
+        {"a flipped byte in the first frame",
+         [](Testing::Bytes& wal) { Testing::FlipPageByte(wal, Testing::WalLayout(wal).First(1)); },
+         "is damaged from its first commit on (at least 5 later commits in it cannot be read)", 0},
+        {"a flipped byte in the journal's header", [](Testing::Bytes& wal) { wal[17] ^= 0x01; },
+         "has a damaged header, so none of the commits in it can be read", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const Testing::TempDir caseDir;
+        _path = caseDir.File("save.db");
+        {
+            // The first session ends cleanly, so its value lies in the file itself.
+            auto store = OpenOk();
+            store->SaveInt("Money", 50);
+            ASSERT_TRUE(store->Commit());
+        }
+        Testing::Bytes file;
+        Testing::Bytes wal;
+        {
+            auto store = OpenOk();
+            for (int round = 1; round <= 6; ++round) {
+                store->SaveInt("Money", round * 100);
+                store->SaveInt("Round" + std::to_string(round), round);
+                ASSERT_TRUE(store->Commit());
+            }
+            // Taken while the store is open, as a crash would leave them: every commit is still in the journal.
+            file = Testing::ReadBytes(_path);
+            wal = Testing::ReadBytes(_path + "-wal");
+        }
+        ASSERT_EQ(Testing::WalLayout(wal).CommitFrames.size(), 6u);
+        c.Damage(wal);
+        Testing::WriteBytes(_path, file);
+        Testing::WriteBytes(_path + "-wal", wal);
+        fs::remove(_path + "-shm");
+        Log::ClearCapture();
+
+        auto store = SqliteSaveStore::OpenOrRecover(_path);
+        ASSERT_NE(dynamic_cast<SqliteSaveStore*>(store.get()), nullptr);
+        EXPECT_EQ(store->LoadInt("Money", -1), c.SoundRounds > 0 ? c.SoundRounds * 100 : 50);
+        for (int round = 1; round <= 6; ++round)
+            EXPECT_EQ(store->HasKey("Round" + std::to_string(round)), round <= c.SoundRounds) << round;
+
+        const auto broken = BrokenFiles();
+        ASSERT_EQ(broken.size(), 2u) << "the file and its journal, nothing else";
+        const std::string copy = broken[0].string();
+        EXPECT_EQ(broken[1].string(), copy + "-wal");
+        EXPECT_EQ(Testing::ReadBytes(copy), file);
+        EXPECT_EQ(Testing::ReadBytes(copy + "-wal"), wal);
+
+        ASSERT_EQ(Log::Captured().size(), 1u);
+        const LogLine line = Log::Captured().front();
+        EXPECT_EQ(line.Level, LogLevel::Error);
+        EXPECT_EQ(line.Text.rfind("save: save file " + _path + ": its journal " + fs::canonical(_path).string() +
+                                      "-wal " + c.Says + "; kept a byte-for-byte copy of both at " + copy + " and " +
+                                      copy + "-wal; going on from ",
+                                  0),
+                  0u)
+            << line.Text;
+
+        // Play goes on, and a crash after it does not bring the same damage back at the next start.
+        store->SaveInt("Money", 7);
+        ASSERT_TRUE(store->Commit());
+        file = Testing::ReadBytes(_path);
+        wal = Testing::ReadBytes(_path + "-wal");
+        store.reset();
+        Testing::WriteBytes(_path, file);
+        Testing::WriteBytes(_path + "-wal", wal);
+        fs::remove(_path + "-shm");
+        Log::ClearCapture();
+        store = SqliteSaveStore::OpenOrRecover(_path);
+        EXPECT_EQ(store->LoadInt("Money", -1), 7);
+        EXPECT_TRUE(Log::Captured().empty());
+        EXPECT_EQ(BrokenFiles().size(), 2u);
     }
 }
 

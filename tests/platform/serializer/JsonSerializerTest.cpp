@@ -6,6 +6,7 @@
 #include "platform/serializer/Resources.h"
 
 #include "support/ScopedResourceRoot.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +111,8 @@ TEST_F(JsonSerializerTest, ToolSavesToAFileAndReadsItBack) {
     TreeLoadResult loaded = JsonSerializer::LoadFile(ResourceRoot() + "/Templates/Everything.json", tool);
     ASSERT_TRUE(loaded.Ok());
     loaded.Roots[0]->GetComponent<Everything>()->Numbers.push_back(42);
-    const auto file = std::filesystem::temp_directory_path() / "tarvik-serializer-tool.json";
+    const Testing::TempFolder scratch("tarvik-serializer");
+    const auto file = scratch.Path() / "tool.json";
     ASSERT_FALSE(JsonSerializer::WriteFile(file, JsonSerializer::SaveObjects({loaded.Roots[0]}, &loaded.Ids)));
 
     Scene again("Again");

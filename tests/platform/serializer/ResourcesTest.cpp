@@ -7,6 +7,7 @@
 #include "platform/serializer/SceneLoader.h"
 
 #include "support/ScopedResourceRoot.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +83,8 @@ TEST_F(ResourcesTest, PathsLeavingTheRootAreRefused) {
 }
 
 TEST_F(ResourcesTest, SymlinksLeadingOutOfTheRootAreRefused) {
-    const fs::path base = fs::temp_directory_path() / "tarvik-resources-symlink";
+    const Testing::TempFolder scratchBase("tarvik-resources-symlink");
+    const std::filesystem::path base = scratchBase.Path();
     fs::remove_all(base);
     fs::create_directories(base / "root");
     std::ofstream(base / "outside.json") << R"({"name": "Outside"})";

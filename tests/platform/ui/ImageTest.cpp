@@ -13,6 +13,7 @@
 #include "platform/ui/UiSystem.h"
 
 #include "support/ScopedResourceRoot.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -183,7 +184,8 @@ TEST_F(ImageTest, ElementsDrawInHierarchyOrderAndOnlyWhileActive) {
 
 TEST(SpriteTest, ShapeFilesAndPngsLoadThroughTheResourceFolder) {
     Log::SetEcho(false);
-    const auto root = std::filesystem::temp_directory_path() / "tarvik-sprite-test";
+    const Testing::TempFolder scratchRoot("tarvik-sprite-test");
+    const std::filesystem::path root = scratchRoot.Path();
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "Sprites");
     std::ofstream(root / "Sprites" / "Coin.json")
@@ -228,7 +230,8 @@ TEST(SpriteTest, ShapeFilesAndPngsLoadThroughTheResourceFolder) {
 }
 
 TEST(SpriteTest, AnImageInASceneFileGetsItsSpriteAndAClampedFill) {
-    const auto root = std::filesystem::temp_directory_path() / "tarvik-image-scene-test";
+    const Testing::TempFolder scratchRoot("tarvik-image-scene-test");
+    const std::filesystem::path root = scratchRoot.Path();
     std::filesystem::create_directories(root / "Scenes");
     std::filesystem::create_directories(root / "Sprites");
     std::ofstream(root / "Sprites" / "Bar.json")
