@@ -177,6 +177,8 @@ TEST(IslandTemplatesTest, EveryCommittedTemplateMeetsTheIslandRules) {
                     if (entry.Value == static_cast<std::int64_t>(building->BuildingType))
                         usedTypes.push_back(entry.Name);
         }
+        EXPECT_EQ(std::set<std::string>(usedTypes.begin(), usedTypes.end()).size(), usedTypes.size())
+            << "every site of every island has a building kind of its own";
 
         // The scene knows as many islands as there are templates, once it carries its managers.
         std::string error;

@@ -109,11 +109,28 @@ TEST_F(PopulationSceneTest, TheReplayRebuildsTheStandingSitesFromTheirLevelsAndA
     store->SaveBool("Activated" + standingPoint, true);
     store->SaveBool("Activated" + idlePoint, true);
     Start();
+    // The customers of the branches that play, as the template lists them: all five of site 0, 0 and 1 of site 1.
+    int customers = 0;
+    for (const auto& [site, played] : {std::pair{0, 5}, std::pair{1, 2}})
+        for (int k = 0; k < played; ++k)
+            for (VisualUpgradeType entry :
+                 Site(site)->VisualUpgradeRootIE->Branches()[static_cast<size_t>(k)]->Entries())
+                customers += entry == VisualUpgradeType::Customer ? 1 : 0;
+    ASSERT_GT(customers, 0);
     const std::map<std::string, int> expected = {
-        // Site 0 (2 points): 1+2+3+4+5 customers, tables from branches 0 and 1. Site 1 (4 points): 1+2 customers,
-        // two tables. Island branches of Index 0-2: [Traveller, Car], [Traveller, Pickup], [Boat, Fish, _].
-        {"Customer", 18}, {"Traveller", 2}, {"Table", 4}, {"Car", 1},        {"Pickup", 1}, {"Truck", 0},
-        {"Boat", 1},      {"Fish", 1},      {"Plane", 0}, {"Helicopter", 0}, {"Balloon", 0}};
+        // Site 0 (2 points): tables from branches 0 and 1. Site 1 (4 points): two tables. Island branches of
+        // Index 0-2: [Traveller, Car], [Traveller, Pickup], [Boat, Fish, _].
+        {"Customer", customers},
+        {"Traveller", 2},
+        {"Table", 4},
+        {"Car", 1},
+        {"Pickup", 1},
+        {"Truck", 0},
+        {"Boat", 1},
+        {"Fish", 1},
+        {"Plane", 0},
+        {"Helicopter", 0},
+        {"Balloon", 0}};
     std::map<std::string, int> first = Census();
     const int guests = first["Sitting"];
     EXPECT_GE(guests, 4);

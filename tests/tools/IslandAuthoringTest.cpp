@@ -4,6 +4,7 @@
 #include "platform/base/Log.h"
 #include "platform/serializer/JsonSerializer.h"
 
+#include "support/IslandFixtures.h"
 #include "support/ProgramRun.h"
 #include "support/ScopedResourceRoot.h"
 #include "support/TempFolder.h"
@@ -298,6 +299,14 @@ TEST(IslandAuthoringShippedTest, ValidatePassesOnTheCommittedResources) {
             if (component["type"] == "Tarvik.LevelIndexManager") amount = component["fields"]["MapAmount"];
     EXPECT_GT(islands, 0);
     EXPECT_EQ(amount, islands);
+}
+
+// The island list names every template in island order with its site count, and writes nothing.
+TEST(IslandAuthoringShippedTest, ListNamesEachIslandWithItsSiteCount) {
+    const Testing::TempFolder scratch("island-authoring-list");
+    const ToolRun run = RunTool("--resources " + IslandFixtures::SmallIslands().string() + " list", scratch.Path());
+    EXPECT_EQ(run.Code, 0) << run.Err;
+    EXPECT_EQ(run.Out, "Maps/Map0: 5 sites\nMaps/Map1: 6 sites\nisland tool: 2 islands\n");
 }
 
 } // namespace

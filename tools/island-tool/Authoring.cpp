@@ -169,11 +169,29 @@ int Reset(FileSet& files, const std::vector<std::string>& operands, std::ostream
     return Done;
 }
 
+// Each island template with its site count, in island order (Maps/Map0, Map1, ... up to the first gap); a
+// template without a Tarvik.Map is a fault.
+int List(FileSet& files, std::ostream& out, std::ostream& err) {
+    int islands = 0;
+    for (FileSet::File* file = files.Find(Tarvik::MapTemplates::MapPath(0)); file;
+         file = files.Find(Tarvik::MapTemplates::MapPath(islands))) {
+        const Tarvik::Map* map = file->Roots.empty() ? nullptr : file->Roots.front()->GetComponent<Tarvik::Map>();
+        if (!map) {
+            err << file->Name() << ": carries no Tarvik.Map\n";
+            return IslandTool::Faults;
+        }
+        out << file->Path << ": " << map->Buildings.size() << " sites\n";
+        ++islands;
+    }
+    out << "island tool: " << islands << " islands\n";
+    return Done;
+}
+
 } // namespace
 
 bool IsAction(const std::string& name) {
     for (const char* action :
-         {"map-amount", "map-sos", "ensure-ids", "branch-lists", "materials", "reset", "all", "validate"})
+         {"list", "map-amount", "map-sos", "ensure-ids", "branch-lists", "materials", "reset", "all", "validate"})
         if (name == action) return true;
     return false;
 }
@@ -186,6 +204,7 @@ int Run(const std::string& action, const std::vector<std::string>& operands, boo
     }
     FileSet files;
     if (!files.Open(action == "reset" ? std::vector<std::string>{operands[0]} : operands, err)) return BadInput;
+    if (action == "list") return List(files, out, err);
     FaultList faults;
     if (action == "reset") {
         if (int code = Reset(files, operands, err)) return code;

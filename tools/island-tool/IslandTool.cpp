@@ -30,7 +30,7 @@ namespace IslandTool {
 namespace {
 
 const char* const Usage = "usage: tarvik-island-tool [--resources DIR] [--dry-run] ACTION ...\n"
-                          "  map-amount | map-sos | ensure-ids | branch-lists | materials | all | validate [FILE...]\n"
+                          "  list | map-amount | map-sos | ensure-ids | branch-lists | materials | all | validate [FILE...]\n"
                           "  reset FILE OBJECT-PATH TYPE\n"
                           "  check TEMPLATE\n"
                           "  repair-paths TEMPLATE\n"

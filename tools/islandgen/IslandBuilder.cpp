@@ -35,7 +35,7 @@ using Tarvik::VisualUpgradeType;
 
 // The layer of everything a tap can reach: building triggers (the worksite marker and the chest use it too).
 constexpr int TapLayer = 8;
-constexpr int RingPoints = 8;
+constexpr int RingPoints = 12;
 constexpr float Pi = 3.14159265f;
 
 // Writes one stored field through the component's own field description, so private stored fields are set
@@ -96,10 +96,9 @@ Tarvik::Building* BuildSite(Engine::Scene& scene, GameObject* sites, const Islan
     building->BuildingType = plan.Type;
     building->Index = index;
 
-    // The house mesh is about 1 wide, 1.4 high and 0.8 deep; the model fills the site's box.
+    // Each building kind has a model of its own, made to the site's size; its shapes carry their colours.
     GameObject* model = Child(scene, site, "Model");
-    model->transform()->SetLocalScale({plan.Width, plan.Height / 1.4f, plan.Depth / 0.8f});
-    AddMesh(model, "Meshes/House", "Materials/White");
+    AddMesh(model, IslandPlan::ModelMesh(plan), "Materials/White");
 
     GameObject* triggerObject = Child(scene, site, "Trigger");
     triggerObject->SetLayer(TapLayer);
@@ -142,9 +141,11 @@ Tarvik::Building* BuildSite(Engine::Scene& scene, GameObject* sites, const Islan
     return building;
 }
 
-Vector3 OnRing(float radius, float height, int i, int count) {
+// Point i of count on an oval, the first on its side nearest the camera.
+Vector3 OnOval(const SceneryMeshes::Oval& oval, float height, int i, int count) {
     const float angle = 2.0f * Pi * static_cast<float>(i) / static_cast<float>(count);
-    return {radius * std::sin(angle), height, -radius * std::cos(angle)};
+    return SceneryMeshes::FromView(oval.U + oval.RadiusU * std::sin(angle), oval.V - oval.RadiusV * std::cos(angle),
+                                   height);
 }
 
 void Connect(Waypoint* a, Waypoint* b) {
@@ -153,10 +154,10 @@ void Connect(Waypoint* a, Waypoint* b) {
 }
 
 // A closed ring of waypoints, each linked both ways to its neighbours.
-std::vector<Waypoint*> Ring(Engine::Scene& scene, GameObject* network, float radius, float height) {
+std::vector<Waypoint*> Ring(Engine::Scene& scene, GameObject* network, const SceneryMeshes::Oval& oval, float height) {
     std::vector<Waypoint*> ring;
     for (int i = 0; i < RingPoints; ++i)
-        ring.push_back(Child(scene, network, "Waypoint" + std::to_string(i), OnRing(radius, height, i, RingPoints))
+        ring.push_back(Child(scene, network, "Waypoint" + std::to_string(i), OnOval(oval, height, i, RingPoints))
                            ->AddComponent<Waypoint>());
     for (int i = 0; i < RingPoints; ++i)
         Connect(ring[static_cast<size_t>(i)], ring[static_cast<size_t>((i + 1) % RingPoints)]);
@@ -168,28 +169,37 @@ float Distance(Vector3 a, Vector3 b) {
     return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
+// The body of the island grown by margin metres all round.
+SceneryMeshes::Oval Around(const IslandPlan::Island& island, float margin) {
+    SceneryMeshes::Oval body = island.Scenery.Coast.front();
+    body.RadiusU += margin;
+    body.RadiusV += margin;
+    return body;
+}
+
 Tarvik::PathIE* BuildPaths(Engine::Scene& scene, GameObject* root, const IslandPlan::Island& island,
                            const std::vector<Tarvik::Building*>& buildings) {
-    const float h = island.HalfSize;
     GameObject* paths = Child(scene, root, "Paths");
     auto* pathIE = paths->AddComponent<Tarvik::PathIE>();
     struct Network {
         const char* Name;
         Tarvik::WaypointType Type;
-        float Radius, Height;
+        SceneryMeshes::Oval Ring;
+        float Height;
     };
-    // Footpaths and streets on the ground, boats at the water line outside the coast, fish below it, and the
-    // airline high above.
-    const Network networks[] = {{"Walking", Tarvik::WaypointType::Walking, 0.3f * h, 0.0f},
-                                {"Street", Tarvik::WaypointType::Street, 0.7f * h, 0.0f},
-                                {"Boat", Tarvik::WaypointType::Boat, 1.5f * h, -0.5f},
-                                {"Fish", Tarvik::WaypointType::Fish, 1.6f * h, -3.0f},
-                                {"Airlines", Tarvik::WaypointType::Airlines, h, 40.0f}};
+    // Footpaths and streets on the ground, boats at the water line outside the camera square, fish below them,
+    // and the airline high above the street.
+    const float h = island.HalfSize;
+    const Network networks[] = {{"Walking", Tarvik::WaypointType::Walking, island.Walking, 0.0f},
+                                {"Street", Tarvik::WaypointType::Street, island.Street, 0.0f},
+                                {"Boat", Tarvik::WaypointType::Boat, {0, 0, 1.5f * h, 1.5f * h}, -0.5f},
+                                {"Fish", Tarvik::WaypointType::Fish, {0, 0, 1.6f * h, 1.6f * h}, -3.0f},
+                                {"Airlines", Tarvik::WaypointType::Airlines, island.Street, 40.0f}};
     for (const Network& network : networks) {
         GameObject* object = Child(scene, paths, network.Name);
         auto* system = object->AddComponent<WaypointSystem>();
         system->WaypointType = network.Type;
-        std::vector<Waypoint*> ring = Ring(scene, object, network.Radius, network.Height);
+        std::vector<Waypoint*> ring = Ring(scene, object, network.Ring, network.Height);
         std::vector<Waypoint*> all = ring;
         if (network.Type == Tarvik::WaypointType::Walking)
             for (size_t i = 0; i < buildings.size(); ++i) {
@@ -215,43 +225,45 @@ void BuildCityVisuals(Engine::Scene& scene, GameObject* root, const IslandPlan::
     GameObject* holder = Child(scene, root, "CityVisuals");
     auto* visuals = holder->AddComponent<Tarvik::CityVisuals>();
     visuals->Id = NameGuid::FromName(island.Name + "/CityVisuals");
-    constexpr int PerSite = 5;
+    const int perSite = static_cast<int>(island.Scenery.Pieces.size());
     for (size_t s = 0; s < island.Sites.size(); ++s) {
         const IslandPlan::Site& site = island.Sites[s];
-        for (int i = 0; i < PerSite; ++i) {
-            // Five pieces around each site, on a small arc behind it: trees first, then a small house.
-            const float angle = Pi * (0.6f + 0.2f * static_cast<float>(i));
-            const float reach = site.Width / 2.0f + 3.0f;
-            const Vector3 at{site.X + reach * std::cos(angle), 0.0f, site.Z + reach * std::sin(angle)};
+        // The pieces stand on an arc on the site's far side from the island's centre, clear of its tables, so
+        // they frame the building without blocking the footpaths inside the ring.
+        const float outward = std::atan2(site.X, site.Z);
+        const float reach = std::fmax(site.Width, site.Depth) / 2.0f + 4.5f;
+        for (int i = 0; i < perSite; ++i) {
+            const float angle = outward + Pi / 3.0f * (static_cast<float>(i) - 2.0f) / 2.0f;
+            const Vector3 at{site.X + reach * std::sin(angle), 0.0f, site.Z + reach * std::cos(angle)};
             GameObject* piece = Child(scene, holder, "Piece" + std::to_string(s) + "_" + std::to_string(i), at);
-            AddMesh(piece, i == PerSite - 1 ? "Meshes/House" : "Meshes/Tree", "Materials/White");
+            piece->transform()->SetLocalScale({1.5f, 1.5f, 1.5f});
+            AddMesh(piece, island.Scenery.Pieces[static_cast<size_t>(i)], "Materials/White");
             visuals->Meshes.emplace_back(piece);
         }
     }
     const size_t meshes = visuals->Meshes.size();
-    visuals->Amounts =
-        "Upgrade = " + std::to_string(island.Sites.size() * PerSite) + ", Mesh = " + std::to_string(meshes);
+    visuals->Amounts = "Upgrade = " + std::to_string(island.Sites.size() * static_cast<size_t>(perSite)) +
+                       ", Mesh = " + std::to_string(meshes);
 }
 
 void BuildScenery(Engine::Scene& scene, GameObject* root, const IslandPlan::Island& island) {
-    const float h = island.HalfSize;
+    const IslandPlan::Look& look = island.Scenery;
     GameObject* scenery = Child(scene, root, "Scenery");
-    GameObject* ground = Child(scene, scenery, "Ground", {0.0f, -0.25f, 0.0f});
-    ground->transform()->SetLocalScale({2.0f * h, 0.5f, 2.0f * h});
-    AddMesh(ground, "Box", island.GroundMaterial);
-    // Trees along the coast and rocks at the corners, inside the camera square.
-    constexpr int Trees = 12;
-    for (int i = 0; i < Trees; ++i) {
-        GameObject* tree = Child(scene, scenery, "Tree" + std::to_string(i), OnRing(0.85f * h, 0.0f, i, Trees));
-        AddMesh(tree, "Meshes/Tree", "Materials/White");
+    AddMesh(Child(scene, scenery, "Ground"), IslandPlan::LandMesh(island), look.GroundMaterial);
+    AddMesh(Child(scene, scenery, "Shore"), IslandPlan::ShoreMesh(island), look.ShoreMaterial);
+    // Trees along the coast, between the street and the shore, and a few rocks just off the coast.
+    for (int i = 0; i < look.CoastTreeCount; ++i) {
+        GameObject* tree =
+            Child(scene, scenery, "Tree" + std::to_string(i), OnOval(look.CoastTreeRing, 0.0f, i, look.CoastTreeCount));
+        tree->transform()->SetLocalScale({1.8f, 1.8f, 1.8f});
+        AddMesh(tree, look.CoastTrees[static_cast<size_t>(i) % look.CoastTrees.size()], "Materials/White");
     }
-    const float corner = 0.8f * h;
-    const Vector3 corners[] = {
-        {corner, 0.3f, corner}, {-corner, 0.3f, corner}, {corner, 0.3f, -corner}, {-corner, 0.3f, -corner}};
+    const SceneryMeshes::Oval offshore = Around(island, 7);
     for (int i = 0; i < 4; ++i) {
-        GameObject* rock = Child(scene, scenery, "Rock" + std::to_string(i), corners[i]);
-        rock->transform()->SetLocalScale({2.0f, 1.2f, 1.6f});
-        AddMesh(rock, "Sphere", "Materials/White");
+        // Spread round the island, a little way out; the boats pass far outside them.
+        GameObject* rock = Child(scene, scenery, "Rock" + std::to_string(i), OnOval(offshore, 0.0f, 3 * i + 1, 12));
+        rock->transform()->SetLocalScale({1.6f, 1.6f, 1.6f});
+        AddMesh(rock, look.Rock, "Materials/White");
     }
 }
 

@@ -34,7 +34,7 @@ struct Rgb {
 // burst, so pictures can tell those apart from the crowd.
 const Rgb CharacterColours[10] = {
     {0.85f, 0.2f, 0.2f},  {0.2f, 0.45f, 0.85f}, {0.55f, 0.35f, 0.2f}, {0.3f, 0.7f, 0.3f},    {0.6f, 0.3f, 0.75f},
-    {0.95f, 0.5f, 0.15f}, {0.15f, 0.7f, 0.7f},  {0.9f, 0.45f, 0.65f},  {0.35f, 0.35f, 0.35f}, {0.95f, 0.95f, 0.9f}};
+    {0.95f, 0.5f, 0.15f}, {0.15f, 0.7f, 0.7f},  {0.9f, 0.45f, 0.65f}, {0.35f, 0.35f, 0.35f}, {0.95f, 0.95f, 0.9f}};
 const Rgb VehicleColours[4] = {{0.8f, 0.15f, 0.15f}, {0.15f, 0.35f, 0.8f}, {0.95f, 0.55f, 0.1f}, {0.2f, 0.6f, 0.3f}};
 
 std::string Name(const char* prefix, int i) {

@@ -1,8 +1,11 @@
 // The island content generator: builds the island templates, their data assets and icons, the greyscale
 // material and the building canvas template from the declarative description, and writes them into the
 // resource folder, or with --check fails when the committed files differ.
+#include "BuildingMeshes.h"
 #include "IslandBuilder.h"
 #include "IslandPlan.h"
+#include "PrimitiveMesh.h"
+#include "SceneryMeshes.h"
 #include "UnitBuilder.h"
 #include "core/IdBase.h"
 #include "islands/IslandTemplateCheck.h"
@@ -45,13 +48,45 @@ std::string ReadText(const fs::path& file) {
 
 json IconFile(const IslandPlan::Island& island) {
     auto colour = [](const Engine::Color& c) { return json::array({c.r, c.g, c.b, c.a}); };
-    return {{"shape", "roundedRect"},
+    return {{"shape", island.IconShape},
             {"width", 128},
             {"height", 128},
             {"radius", 28},
             {"fill", colour(island.IconFill)},
             {"outline", colour(island.IconOutline)},
             {"outlineWidth", 6}};
+}
+
+std::string MaterialText(const Engine::Color& c) {
+    char text[128];
+    std::snprintf(text, sizeof text, "{\"color\": [%.2f, %.2f, %.2f, 1.0], \"lit\": true}\n", static_cast<double>(c.r),
+                  static_cast<double>(c.g), static_cast<double>(c.b));
+    return text;
+}
+
+// The files the island templates load while they are built: the models, the scenery, the land and the
+// ground materials. A site whose kind has no model, or a kind used twice, is a fault of the description.
+std::map<std::string, std::string> ModelFiles(std::vector<std::string>& faults) {
+    std::map<std::string, std::string> files;
+    std::set<std::string> kinds;
+    for (const auto& island : IslandPlan::Islands()) {
+        for (const auto& site : island.Sites) {
+            const std::string mesh = IslandPlan::ModelMesh(site);
+            if (!kinds.insert(mesh).second) faults.push_back(island.Name + ": " + mesh + " stands on another site");
+            const auto model = BuildingMeshes::Model(site.Type, site.Width, site.Height, site.Depth);
+            if (model.empty()) faults.push_back(island.Name + ": " + mesh + " has no model");
+            files[mesh + ".json"] = PrimitiveMesh::MeshText(model);
+        }
+        files[IslandPlan::LandMesh(island) + ".json"] =
+            PrimitiveMesh::MeshText(SceneryMeshes::Land(island.Scenery.Coast));
+        files[IslandPlan::ShoreMesh(island) + ".json"] =
+            PrimitiveMesh::MeshText(SceneryMeshes::Shore(island.Scenery.Coast));
+    }
+    for (const auto& [path, shapes] : SceneryMeshes::All())
+        files[path + ".json"] = PrimitiveMesh::MeshText(shapes);
+    for (const auto& [path, colour] : IslandPlan::GroundMaterials())
+        files[path + ".json"] = MaterialText(colour);
+    return files;
 }
 
 // Every file the generator owns, by path relative to the resource folder; islands are also checked here, so a
@@ -211,13 +246,18 @@ int Run(const Options& options) {
     Engine::Resources::SetRoot(options.Resources);
     std::map<std::string, std::string> files;
     std::vector<std::string> faults;
-    // The unit templates load their materials, so these are written before anything is built.
+    // The templates load their materials and meshes, so these are written before anything is built.
+    std::map<std::string, std::string> loaded = UnitBuilder::MaterialFiles();
+    loaded.merge(ModelFiles(faults));
     if (!options.Check)
-        for (const auto& [relative, text] : UnitBuilder::MaterialFiles()) {
-            std::ofstream out(options.Resources / relative, std::ios::binary);
+        for (const auto& [relative, text] : loaded) {
+            const fs::path file = options.Resources / relative;
+            fs::create_directories(file.parent_path());
+            std::ofstream out(file, std::ios::binary);
             out << text;
         }
-    const bool built = Produce(files, faults);
+    files.merge(loaded);
+    const bool built = faults.empty() && Produce(files, faults);
     if (built) ProducePopulation(options.Resources, files, faults);
     if (built) {
         if (options.Check) {

@@ -12,7 +12,22 @@ namespace {
 constexpr int ForeignTemplate = -1;
 } // namespace
 
-ObjectPool::ObjectPool(Scene& scene) : _scene(scene) {}
+ObjectPool::ObjectPool(Scene& scene) : _scene(scene) {
+    _hook = _scene.AddHook(Phase::EndOfFrame, [this] { ForgetDestroyed(); });
+}
+
+ObjectPool::~ObjectPool() {
+    _scene.RemoveHook(_hook);
+}
+
+void ObjectPool::ForgetDestroyed() {
+    if (_scene.FreedCount() == _freedSeen) return;
+    _freedSeen = _scene.FreedCount();
+    std::erase_if(_issued, [](const auto& entry) { return !entry.second.Copy; });
+    for (auto& [id, waiting] : _parked)
+        std::erase_if(waiting, [](const Ref<GameObject>& copy) { return !copy; });
+    std::erase_if(_parked, [](const auto& entry) { return entry.second.empty(); });
+}
 
 ObjectPool& ObjectPool::Current() {
     Scene* scene = Scene::Current();
@@ -65,7 +80,8 @@ GameObject* ObjectPool::Place(const GameObject* original, std::optional<Vector3>
     params.Target = &_scene;
     GameObject* copy = Instantiate(original, params);
     if (!copy) return nullptr;
-    _issued[copy->GetInstanceID()] = Issued{templateId, false, Ref<GameObject>(const_cast<GameObject*>(original))};
+    _issued[copy->GetInstanceID()] =
+        Issued{templateId, false, Ref<GameObject>(const_cast<GameObject*>(original)), Ref<GameObject>(copy)};
     // A copy of an inactive template is inactive itself; the pool always hands out an active object.
     _scene.Activate(copy);
     if (!copy->ActiveSelf()) copy->SetActive(true);
@@ -77,7 +93,8 @@ void ObjectPool::Return(GameObject* object) {
     auto issued = _issued.find(object->GetInstanceID());
     if (issued == _issued.end()) {
         Log::Warning("ObjectPool: '" + object->Name() + "' was not taken from the pool; it is parked but not reused");
-        issued = _issued.emplace(object->GetInstanceID(), Issued{ForeignTemplate, false, {}}).first;
+        issued =
+            _issued.emplace(object->GetInstanceID(), Issued{ForeignTemplate, false, {}, Ref<GameObject>(object)}).first;
     }
     if (issued->second.Parked) return;
     issued->second.Parked = true;

@@ -20,6 +20,7 @@ namespace Engine {
 class ObjectPool : public SceneService {
 public:
     explicit ObjectPool(Scene& scene);
+    ~ObjectPool() override;
 
     /// The pool of the current scene (made on first use); asserts that a scene is current.
     static ObjectPool& Current();
@@ -54,6 +55,8 @@ public:
 
     /// Live copies of original waiting in the pool.
     size_t ParkedCount(const GameObject* original) const;
+    /// Copies the pool keeps a record of, handed out or parked.
+    size_t RecordCount() const { return _issued.size(); }
     /// The object the parked copies hang under; made on first need.
     GameObject* Root();
 
@@ -62,10 +65,16 @@ private:
         int TemplateId;
         bool Parked;
         Ref<GameObject> Template;
+        Ref<GameObject> Copy;
     };
+    /// Drops the records and parked entries of copies that were destroyed, at the end of a frame that freed
+    /// objects: an island torn down takes its units with it, and a run goes through many islands.
+    void ForgetDestroyed();
     GameObject* Place(const GameObject* original, std::optional<Vector3> position, std::optional<Quaternion> rotation);
 
     Scene& _scene;
+    Scene::HookId _hook = 0;
+    std::uint64_t _freedSeen = 0;
     Ref<GameObject> _root;
     /// Parked copies by template instance id, in the order parked.
     std::unordered_map<int, std::vector<Ref<GameObject>>> _parked;

@@ -380,6 +380,7 @@ void Scene::Free(GameObject* root) {
             _objectIndex[_objects[index].get()] = index;
         }
         _objects.pop_back();
+        ++_freedCount;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/scene/GameObject.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -90,6 +91,8 @@ public:
 
     const std::vector<Transform*>& RootTransforms() const { return _roots; }
     size_t ObjectCount() const { return _objects.size(); }
+    /// Objects freed since the scene began; it only grows, so a change tells that something went.
+    std::uint64_t FreedCount() const { return _freedCount; }
 
     // The frame, in the order the main loop calls it.
     void RunStarts();
@@ -172,6 +175,7 @@ private:
     std::vector<Hook> _hooks;
     std::vector<std::pair<HookId, std::function<void(bool)>>> _backgroundListeners;
     HookId _nextHook = 1;
+    std::uint64_t _freedCount = 0;
     std::unordered_map<std::type_index, SceneService*> _services;
     std::vector<std::unique_ptr<SceneService>> _serviceOrder;
     int _walkDepth = 0;

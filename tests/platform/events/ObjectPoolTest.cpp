@@ -131,3 +131,22 @@ TEST_F(ObjectPoolTest, TakesByComponent) {
 } // namespace
 
 ENGINE_REGISTER(PlacementProbe)
+
+// An island torn down destroys the copies it took, parked or not; the pool must not keep a record of each one
+// for the rest of the run.
+TEST_F(ObjectPoolTest, CopiesDestroyedByOthersLeaveNoRecord) {
+    for (int island = 0; island < 3; ++island) {
+        std::vector<GameObject*> copies;
+        for (int i = 0; i < 10; ++i)
+            copies.push_back(pool.Take(unit));
+        pool.Return(copies[0]);
+        for (GameObject* copy : copies)
+            scene.Destroy(copy);
+        runner.StepFrames(1);
+        EXPECT_LE(pool.RecordCount(), 10u) << "after island " << island;
+    }
+    // A live copy keeps its record.
+    GameObject* kept = pool.Take(unit);
+    runner.StepFrames(1);
+    ASSERT_TRUE(pool.InfoOf(*kept));
+}
