@@ -493,8 +493,7 @@ int SoakRun::Run() {
              std::to_string(Mib(_rssFirstIsland)) + " MiB");
     const long long frames = _framesBefore + _frame;
     if (_moves < MinMoves())
-        Fail(std::to_string(_moves) + " island moves, fewer than the " + std::to_string(MinMoves()) + " wanted in " +
-             std::to_string(_options.GameHours) + " h");
+        Fail(std::to_string(_moves) + " island moves, fewer than the " + std::to_string(MinMoves()) + " wanted");
     MoneyLedger::Terms total = _ledger.Total();
     const MoneyLedger::Terms& seeded = _seededLedger.Total();
     total.Start += seeded.Start;
