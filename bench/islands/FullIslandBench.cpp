@@ -1,6 +1,5 @@
 // The largest shipped island played out: every site standing, every track at 50, every branch played and
 // every unit moving, in the game scene as the player runs it (headless, the render list built, no GPU).
-#include "../view/AllocationCounter.h"
 #include "LargestIsland.h"
 #include "core/EventManager.h"
 #include "islands/Building.h"
@@ -20,6 +19,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/serializer/Resources.h"
 #include "platform/serializer/SceneLoader.h"
+#include "support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -92,14 +92,26 @@ private:
 };
 
 // One frame of 1/60 s on the full island (target: 5,000 frames a second, no allocation in a steady frame).
+// An event may allocate (a gift chest surfacing, every half minute or more); the frames between events must not,
+// so the run fails when more than one frame in a hundred allocates.
 void Scenario_FullIsland(benchmark::State& state) {
     FullGame game;
     if (!game.Loaded) return state.SkipWithError("the game scene did not build the full island");
     const size_t before = AllocationCounter::Count();
-    for (auto _ : state)
+    size_t allocating = 0;
+    for (auto _ : state) {
+        const size_t start = AllocationCounter::Count();
         game.Frames(1);
-    state.counters["allocs/frame"] =
-        static_cast<double>(AllocationCounter::Count() - before) / static_cast<double>(state.iterations());
+        if (AllocationCounter::Count() != start) ++allocating;
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["allocs/frame"] = static_cast<double>(AllocationCounter::Count() - before) / frames;
+    state.counters["allocating_frames"] = static_cast<double>(allocating);
+    if (static_cast<double>(allocating) > frames / 100) {
+        const std::string fault = "steady frames allocate: " + std::to_string(allocating) + " of " +
+                                  std::to_string(state.iterations()) + " frames made heap allocations";
+        state.SkipWithError(fault.c_str());
+    }
     state.counters["frames/s"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["objects"] = static_cast<double>(game.Scene().ObjectCount());
     state.counters["instances"] =
@@ -224,8 +236,8 @@ void Scenario_FullIsland_Phases(benchmark::State& state) {
             Engine::Phase::FixedStep, [&] { mark(0); }, First),
         scene.AddHook(
             Engine::Phase::FixedStep, [&] { mark(1); }, Last),
-        scene.AddHook(
-            Engine::Phase::Frame, [&] { mark(0); }, First - 1), // the starts and steps after the last
+        // No hook runs between the last fixed step and Update, so the first frame hook closes the stretch of the
+        // starts and the components' Update.
         scene.AddHook(
             Engine::Phase::Frame, [&] { mark(2); }, First),
         scene.AddHook(

@@ -1,6 +1,6 @@
 // The ocean gift's count, run every fixed step of the game: one 0.02 s frame holds exactly one fixed step, and
 // the scene holds only the manager and its chest, so the frame is the step. Target: O(1), no allocation.
-#include "../view/AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "core/EventManager.h"
 #include "islands/Chest.h"
 #include "islands/OceanGiftManager.h"

@@ -1,12 +1,19 @@
-// Route search over a waypoint network against Boost.Graph's Dijkstra on the same graph, and the two spline
-// searches' costs. Each pair runs with the same arguments in one binary, so one run gives the ratio.
+// Route search over a waypoint network against Boost.Graph's Dijkstra on the same graph, on made-up grids and on
+// the networks of the largest shipped island. Each pair runs with the same arguments in one binary, so one run gives
+// the ratio.
+#include "../islands/LargestIsland.h"
+#include "islands/Map.h"
+#include "islands/MapManager.h"
 #include "platform/base/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
+#include "platform/serializer/Resources.h"
+#include "population/PathIE.h"
 #include "population/Waypoint.h"
 #include "population/WaypointSystem.h"
 #include "population/WaypointTools.h"
+#include "population/WaypointType.h"
 
 #include <benchmark/benchmark.h>
 #include <boost/graph/adjacency_list.hpp>
@@ -17,6 +24,7 @@
 #include <limits>
 #include <memory>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -99,6 +107,88 @@ const Graph& GraphFor(int waypoints) {
     return *made.back().second;
 }
 
+// One network of the largest island as it ships, its connections as they are stored, from one of the two
+// waypoints farthest apart to the other; empty when the island or the network is missing.
+Graph ShippedNetwork(Tarvik::WaypointType kind) {
+    Graph graph;
+    const auto* island =
+        Engine::Resources::Load<Tarvik::Map>(Tarvik::MapManager::TemplatePath(LargestIsland::Find().Index));
+    const Tarvik::PathIE* paths = island ? island->PathIE.Get() : nullptr;
+    const WaypointSystem* network = paths ? (*paths)[kind] : nullptr;
+    if (!network) return graph;
+    const Tarvik::WaypointNetworkIndex& index = network->Index();
+    graph.Positions = index.Positions;
+    for (std::size_t i = 0; i + 1 < index.First.size(); ++i)
+        for (auto edge = index.First[i]; edge < index.First[i + 1]; ++edge)
+            graph.Edges.emplace_back(static_cast<int>(i), index.Targets[static_cast<std::size_t>(edge)]);
+    float farthest = -1;
+    for (const Vector3& a : graph.Positions)
+        for (const Vector3& b : graph.Positions)
+            if (Vector3::Distance(a, b) > farthest) {
+                farthest = Vector3::Distance(a, b);
+                graph.Start = a;
+                graph.Finish = b;
+            }
+    return graph;
+}
+
+// The shipped network laid out side × side times, a little apart, to reach about the given number of waypoints:
+// each copy's easternmost waypoint is joined both ways with the westernmost of the copy east of it, and its
+// northernmost with the southernmost of the copy north of it; the route runs corner to corner.
+Graph TiledNetwork(const Graph& shipped, int waypoints) {
+    Graph graph;
+    if (shipped.Positions.empty()) return graph;
+    const auto count = static_cast<int>(shipped.Positions.size());
+    const int side = std::max(1, static_cast<int>(std::lround(std::sqrt(static_cast<double>(waypoints) / count))));
+    Vector3 low = shipped.Positions.front(), high = low;
+    std::size_t east = 0, west = 0, north = 0, south = 0;
+    for (std::size_t i = 0; i < shipped.Positions.size(); ++i) {
+        const Vector3 p = shipped.Positions[i];
+        low = {std::min(low.x, p.x), 0, std::min(low.z, p.z)};
+        high = {std::max(high.x, p.x), 0, std::max(high.z, p.z)};
+        if (p.x > shipped.Positions[east].x) east = i;
+        if (p.x < shipped.Positions[west].x) west = i;
+        if (p.z > shipped.Positions[north].z) north = i;
+        if (p.z < shipped.Positions[south].z) south = i;
+    }
+    const Vector3 step = (high - low) * 1.2f + Vector3(1, 0, 1);
+    const auto at = [&](int column, int row, std::size_t i) {
+        return (row * side + column) * count + static_cast<int>(i);
+    };
+    for (int row = 0; row < side; ++row)
+        for (int column = 0; column < side; ++column) {
+            const Vector3 offset{step.x * static_cast<float>(column), 0, step.z * static_cast<float>(row)};
+            for (const Vector3& p : shipped.Positions)
+                graph.Positions.push_back(p + offset);
+            for (const auto& [from, to] : shipped.Edges)
+                graph.Edges.emplace_back(at(column, row, static_cast<std::size_t>(from)),
+                                         at(column, row, static_cast<std::size_t>(to)));
+            if (column + 1 < side) {
+                graph.Edges.emplace_back(at(column, row, east), at(column + 1, row, west));
+                graph.Edges.emplace_back(at(column + 1, row, west), at(column, row, east));
+            }
+            if (row + 1 < side) {
+                graph.Edges.emplace_back(at(column, row, north), at(column, row + 1, south));
+                graph.Edges.emplace_back(at(column, row + 1, south), at(column, row, north));
+            }
+        }
+    graph.Start = low;
+    graph.Finish = low + step * static_cast<float>(side - 1) + (high - low);
+    return graph;
+}
+
+// Arguments: the network's kind, and 0 for the network as shipped or a number of waypoints to tile it to.
+const Graph& IslandGraphFor(int kind, int waypoints) {
+    static std::vector<std::pair<std::pair<int, int>, std::unique_ptr<Graph>>> made;
+    for (const auto& [key, graph] : made)
+        if (key == std::pair(kind, waypoints)) return *graph;
+    Engine::Log::SetEcho(false);
+    const Graph shipped = ShippedNetwork(static_cast<Tarvik::WaypointType>(kind));
+    made.emplace_back(std::pair(kind, waypoints),
+                      std::make_unique<Graph>(waypoints == 0 ? shipped : TiledNetwork(shipped, waypoints)));
+    return *made.back().second;
+}
+
 // The graph as our waypoint network: one waypoint object per position under a "Network" object, one connection
 // per edge.
 WaypointSystem* BuildNetwork(Engine::Scene& scene, const Graph& graph) {
@@ -120,9 +210,10 @@ float OursLength(const WaypointSystem& network, const Graph& graph) {
         Tarvik::WaypointTools::GetShortestPath(network, graph.Start, graph.Finish));
 }
 
-void WaypointShortestPath_Ours(benchmark::State& state) {
+void RunOurs(benchmark::State& state, const Graph& graph) {
     Engine::Log::SetEcho(false);
-    const Graph& graph = GraphFor(static_cast<int>(state.range(0)));
+    if (graph.Positions.empty()) return state.SkipWithError("no such network");
+    state.counters["waypoints"] = static_cast<double>(graph.Positions.size());
     Engine::Scene scene("Bench");
     auto* network = BuildNetwork(scene, graph);
     state.counters["length"] = OursLength(*network, graph);
@@ -180,8 +271,9 @@ float PeerRoute(const BoostGraph& boostGraph, const Graph& graph, std::vector<Bo
     return distance[goal];
 }
 
-void WaypointShortestPath_Peer(benchmark::State& state) {
-    const Graph& graph = GraphFor(static_cast<int>(state.range(0)));
+void RunPeer(benchmark::State& state, const Graph& graph) {
+    if (graph.Positions.empty()) return state.SkipWithError("no such network");
+    state.counters["waypoints"] = static_cast<double>(graph.Positions.size());
     BoostGraph boostGraph(graph.Positions.size());
     for (const auto& [from, to] : graph.Edges)
         boost::add_edge(static_cast<BoostVertex>(from), static_cast<BoostVertex>(to),
@@ -206,7 +298,29 @@ void WaypointShortestPath_Peer(benchmark::State& state) {
         benchmark::DoNotOptimize(PeerRoute(boostGraph, graph, predecessor, distance, route));
 }
 
+void WaypointShortestPath_Ours(benchmark::State& state) {
+    RunOurs(state, GraphFor(static_cast<int>(state.range(0))));
+}
+void WaypointShortestPath_Peer(benchmark::State& state) {
+    RunPeer(state, GraphFor(static_cast<int>(state.range(0))));
+}
 BENCHMARK(WaypointShortestPath_Ours)->Arg(100)->Arg(1024)->Arg(10000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WaypointShortestPath_Peer)->Arg(100)->Arg(1024)->Arg(10000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// The largest shipped island's networks, one kind per first argument (Walking, Street, Boat, Fish, Airlines).
+void IslandRoute_Ours(benchmark::State& state) {
+    RunOurs(state, IslandGraphFor(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
+}
+void IslandRoute_Peer(benchmark::State& state) {
+    RunPeer(state, IslandGraphFor(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
+}
+BENCHMARK(IslandRoute_Ours)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, Tarvik::WaypointTypeCount - 1, 1), {0, 1024, 10000}})
+    ->ArgNames({"kind", "waypoints"})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(IslandRoute_Peer)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, Tarvik::WaypointTypeCount - 1, 1), {0, 1024, 10000}})
+    ->ArgNames({"kind", "waypoints"})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"

@@ -1,4 +1,4 @@
-#include "AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "core/EventManager.h"
 #include "core/InputManager.h"
 #include "core/RayTriggerBase.h"

@@ -40,9 +40,15 @@ void Checkpoint::Leave(Engine::Component& saver) {
 
 void Checkpoint::Run() {
     _sinceLast = 0;
-    auto savers = _savers;
+    // A saver may enlist or leave while saving, so the walk goes over a copy, made in a buffer kept from the
+    // last run (a run inside a run finds it taken and makes its own).
+    std::vector<Engine::Ref<Engine::Component>> savers;
+    savers.swap(_runBuffer);
+    savers.assign(_savers.begin(), _savers.end());
     for (const auto& saver : savers)
         if (auto* writer = dynamic_cast<ICheckpointSaver*>(saver.Get())) writer->SaveState();
+    savers.clear();
+    _runBuffer.swap(savers);
     std::erase_if(_savers, [](const auto& s) { return !s; });
     Engine::SaveStore::Current().Commit();
 }

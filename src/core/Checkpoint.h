@@ -39,6 +39,7 @@ public:
 private:
     Engine::Scene& _scene;
     std::vector<Engine::Ref<Engine::Component>> _savers;
+    std::vector<Engine::Ref<Engine::Component>> _runBuffer;
     double _sinceLast = 0;
     Engine::Scene::HookId _frameHook = 0;
     Engine::Scene::HookId _backgroundListener = 0;

@@ -18,8 +18,8 @@ void SaveBase::OnDisable() {
 
 void SaveBase::SaveState() {
     auto& store = Engine::SaveStore::Current();
-    store.SaveInt("Counter" + Id, _counter);
-    store.SaveBool("Activated" + Id, _activated);
+    store.SaveInt(_counterKey.For(Id), _counter);
+    store.SaveBool(_activatedKey.For(Id), _activated);
 }
 
 } // namespace Tarvik

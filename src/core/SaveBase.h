@@ -1,6 +1,7 @@
 #pragma once
 #include "core/Checkpoint.h"
 #include "core/IdBase.h"
+#include "core/SavedKey.h"
 
 namespace Tarvik {
 
@@ -23,6 +24,8 @@ protected:
 private:
     int _counter = 0;
     bool _activated = false;
+    SavedKey _counterKey{"Counter", ""};
+    SavedKey _activatedKey{"Activated", ""};
 };
 
 } // namespace Tarvik

@@ -107,8 +107,8 @@ void BuildingBase::OnDisable() {
 
 void BuildingBase::SaveState() {
     auto& store = Engine::SaveStore::Current();
-    store.SaveInt(Id + "_prevIndex", prevTmp);
-    store.SaveBool(Id + "Constructed", _constructed);
+    store.SaveInt(_prevIndexKey.For(Id), prevTmp);
+    store.SaveBool(_constructedKey.For(Id), _constructed);
 }
 
 void BuildingBase::OnDestroy() {

@@ -2,6 +2,7 @@
 #include "core/Checkpoint.h"
 #include "core/IdBase.h"
 #include "core/LoopTimer.h"
+#include "core/SavedKey.h"
 #include "islands/BuildingType.h"
 #include "islands/KeyValue.h"
 #include "islands/UiUpgradeType.h"
@@ -92,6 +93,8 @@ private:
     Engine::Ref<Tarvik::Building> _building;
     int prevTmp = -2;
     bool _constructed = false;
+    SavedKey _prevIndexKey{"", "_prevIndex"};
+    SavedKey _constructedKey{"", "Constructed"};
 };
 
 } // namespace Tarvik

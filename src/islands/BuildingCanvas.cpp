@@ -38,8 +38,10 @@ void BuildingCanvas::Awake() {
         MoneyTmp->transform()->SetRotation(camera->transform()->Rotation());
     Engine::WorldText* text = MoneyTmp.Get();
     seq = Engine::Tween::NewSequence(this);
-    seq.Append(Engine::Tween::LocalHeight(MoneyMain.Get(), 5.0f, 1.0f).OnStart([text = MoneyTmp] {
-           if (text) text->gameObject()->SetActive(true);
+    // The sequence ends with this canvas, so its start may reach the figure through this; a capture of one
+    // pointer also spares every restart a copy of the callback on the heap.
+    seq.Append(Engine::Tween::LocalHeight(MoneyMain.Get(), 5.0f, 1.0f).OnStart([this] {
+           if (MoneyTmp) MoneyTmp->gameObject()->SetActive(true);
        }))
         .Append(Engine::Tween::To([text] { return text->TextColor.a; }, [text](float a) { text->TextColor.a = a; },
                                   0.0f, 1.0f, text));

@@ -18,37 +18,34 @@ Matrix3 ToMatrix(Quaternion q) {
             2 * (x * z - w * y),     2 * (y * z + w * x),     1 - 2 * (x * x + y * y)};
 }
 
-Quaternion FromMatrix(const Matrix3& m) {
-    // Dividing by the largest of the four candidates keeps the result accurate for every rotation.
-    const double trace = m.m00 + m.m11 + m.m22;
-    double x, y, z, w;
-    if (trace > 0) {
-        const double s = std::sqrt(trace + 1.0) * 2.0;
-        w = 0.25 * s;
-        x = (m.m21 - m.m12) / s;
-        y = (m.m02 - m.m20) / s;
-        z = (m.m10 - m.m01) / s;
-    } else if (m.m00 > m.m11 && m.m00 > m.m22) {
-        const double s = std::sqrt(1.0 + m.m00 - m.m11 - m.m22) * 2.0;
-        w = (m.m21 - m.m12) / s;
-        x = 0.25 * s;
-        y = (m.m01 + m.m10) / s;
-        z = (m.m02 + m.m20) / s;
-    } else if (m.m11 > m.m22) {
-        const double s = std::sqrt(1.0 + m.m11 - m.m00 - m.m22) * 2.0;
-        w = (m.m02 - m.m20) / s;
-        x = (m.m01 + m.m10) / s;
-        y = 0.25 * s;
-        z = (m.m12 + m.m21) / s;
-    } else {
-        const double s = std::sqrt(1.0 + m.m22 - m.m00 - m.m11) * 2.0;
-        w = (m.m10 - m.m01) / s;
-        x = (m.m02 + m.m20) / s;
-        y = (m.m12 + m.m21) / s;
-        z = 0.25 * s;
-    }
-    return Quaternion(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), static_cast<float>(w))
-        .Normalized();
+// LookRotation for world up: a yaw about Up times a pitch about Right, each built from the half-angle identities
+// on the forward as given, so it needs no normalising first. Every unit that walks a path turns like this every
+// frame, and this takes two short chains of square roots and one division where the general conversion takes
+// four of each in a row.
+Quaternion LookRotationUpright(Vector3 forward) {
+    const float length = forward.Magnitude();
+    if (length < 1e-6f) return Quaternion::Identity();
+    // The length of the level part; where the general path would find no right vector, the same fallback.
+    const float level = std::sqrt(forward.x * forward.x + forward.z * forward.z);
+    if (level < 1e-6f * length) return Quaternion::FromToRotation(Vector3::Forward(), forward);
+    // Yaw: cos = z / level, sin = x / level. The half angle's larger term comes from the sum that cannot cancel
+    // and the smaller one by division, so it stays exact near 0 and near 180 degrees. Written as selections, not
+    // branches: a crowd of followers faces every way, and a mispredicted branch costs more than both sides.
+    const bool ahead = forward.z >= 0;
+    const float major = level + std::fabs(forward.z);
+    const float yawInverse = 1.0f / std::sqrt(2.0f * level * major);
+    const float yawCos = (ahead ? major : std::fabs(forward.x)) * yawInverse;
+    const float yawSin = ahead ? forward.x * yawInverse : std::copysign(major * yawInverse, forward.x);
+    // Pitch: cos = level / length (never negative), sin = -y / length, since a positive pitch turns Forward down.
+    const float pitchInverse = 1.0f / std::sqrt(2.0f * length * (length + level));
+    const float pitchCos = (length + level) * pitchInverse;
+    const float pitchSin = -forward.y * pitchInverse;
+    // The sign the basis conversion gives: w positive where its trace is, else y, the largest term of an upright
+    // look that faces backward; w is never negative here. The trace is z / level + level / length + z / length;
+    // times level and length, its sign needs no division.
+    const bool tracePositive = forward.z * (length + level) + level * level > 0;
+    const float sign = !tracePositive && yawSin * pitchCos < 0 ? -1.0f : 1.0f;
+    return {sign * yawCos * pitchSin, sign * yawSin * pitchCos, -sign * yawSin * pitchSin, sign * yawCos * pitchCos};
 }
 
 float WrapDegrees(double radians) {
@@ -89,13 +86,31 @@ Quaternion Quaternion::AngleAxis(float deg, Vector3 axis) {
 }
 
 Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
+    if (up == Vector3::Up()) return LookRotationUpright(forward);
     const Vector3 f = forward.Normalized();
     if (f == Vector3::Zero()) return Identity();
     const Vector3 r = Vector3::Cross(up, f).Normalized();
     if (r == Vector3::Zero()) return FromToRotation(Vector3::Forward(), f);
     const Vector3 u = Vector3::Cross(f, r);
-    // Columns are where Right, Up and Forward end up.
-    return FromMatrix({r.x, u.x, f.x, r.y, u.y, f.y, r.z, u.z, f.z});
+    // The matrix whose columns are where Right, Up and Forward end up, read straight off the basis: it is
+    // orthonormal to single precision already, so the general conversion's double arithmetic buys nothing, and
+    // spline followers turn every frame. Dividing by the largest of the four candidates keeps it accurate.
+    const float trace = r.x + u.y + f.z;
+    Quaternion q;
+    if (trace > 0) {
+        const float s = std::sqrt(trace + 1.0f) * 2.0f, inverse = 1.0f / s;
+        q = {(u.z - f.y) * inverse, (f.x - r.z) * inverse, (r.y - u.x) * inverse, 0.25f * s};
+    } else if (r.x > u.y && r.x > f.z) {
+        const float s = std::sqrt(1.0f + r.x - u.y - f.z) * 2.0f, inverse = 1.0f / s;
+        q = {0.25f * s, (u.x + r.y) * inverse, (f.x + r.z) * inverse, (u.z - f.y) * inverse};
+    } else if (u.y > f.z) {
+        const float s = std::sqrt(1.0f + u.y - r.x - f.z) * 2.0f, inverse = 1.0f / s;
+        q = {(u.x + r.y) * inverse, 0.25f * s, (f.y + u.z) * inverse, (f.x - r.z) * inverse};
+    } else {
+        const float s = std::sqrt(1.0f + f.z - r.x - u.y) * 2.0f, inverse = 1.0f / s;
+        q = {(f.x + r.z) * inverse, (f.y + u.z) * inverse, 0.25f * s, (r.y - u.x) * inverse};
+    }
+    return q.Normalized();
 }
 
 Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
@@ -118,12 +133,6 @@ Quaternion Quaternion::Inverse(Quaternion q) {
     const float sqr = Dot(q, q);
     if (sqr < 1e-12f) return Identity();
     return {-q.x / sqr, -q.y / sqr, -q.z / sqr, q.w / sqr};
-}
-
-Quaternion Quaternion::Normalized() const {
-    const float length = std::sqrt(Dot(*this, *this));
-    if (length < 1e-6f) return Identity();
-    return {x / length, y / length, z / length, w / length};
 }
 
 float Quaternion::Angle(Quaternion a, Quaternion b) {

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/math/Vector3.h"
 
+#include <cmath>
+
 namespace Engine {
 
 /// A rotation as a unit quaternion (x, y, z, w). Angles are degrees; left-handed, y up, +z forward,
@@ -33,7 +35,11 @@ struct Quaternion {
     /// The reverse rotation (conjugate over squared length).
     static Quaternion Inverse(Quaternion q);
     /// Unit length copy; a near-zero quaternion gives Identity.
-    Quaternion Normalized() const;
+    Quaternion Normalized() const {
+        const float length = std::sqrt(Dot(*this, *this));
+        if (length < 1e-6f) return Identity();
+        return {x / length, y / length, z / length, w / length};
+    }
 
     static float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
     /// Smallest angle in degrees, 0..180, that turns rotation a into rotation b.

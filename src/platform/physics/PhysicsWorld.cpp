@@ -92,6 +92,15 @@ bool PhysicsWorld::Changed(const Entry& entry) const {
     return at != nullptr;
 }
 
+bool PhysicsWorld::Reshaped() const {
+    // One pass with no early exit: the usual answer is "no", and a straight run over every collider finds it
+    // fastest.
+    uint32_t diff = 0;
+    for (const Entry& entry : _entries)
+        diff |= Diff(entry.Collider->Center, entry.Center) | Diff(entry.Collider->Size, entry.Size);
+    return diff != 0;
+}
+
 void PhysicsWorld::Snapshot(size_t index) {
     Entry& entry = _entries[index];
     BoxCollider& collider = *entry.Collider;
@@ -128,15 +137,20 @@ void PhysicsWorld::Rebuild() {
     _tree.Build(_bounds);
     _movedSinceBuild = 0;
     _stale = false;
+    _transformChanges = _scene.TransformChanges();
 }
 
 void PhysicsWorld::Refresh() {
-    // Nothing tells a collider that its transforms changed, so every query compares what each box was worked
-    // out from with what it is now: far cheaper than working out the boxes themselves.
     if (_stale) {
         Rebuild();
         return;
     }
+    // The scene counts every transform change, so when the count stands still only the colliders' own centres
+    // and sizes, which are plain fields, can have changed. Otherwise each entry compares what its box was worked
+    // out from with what it is now: far cheaper than working out the boxes themselves.
+    const uint64_t transformChanges = _scene.TransformChanges();
+    if (transformChanges == _transformChanges && !Reshaped()) return;
+    _transformChanges = transformChanges;
     size_t moved = 0;
     const size_t count = _entries.size();
     for (size_t i = 0; i < count; ++i) {

@@ -19,7 +19,7 @@ class BoxCollider;
 /// Lives on the main thread with its scene.
 class PhysicsWorld : public SceneService {
 public:
-    explicit PhysicsWorld(Scene&) {}
+    explicit PhysicsWorld(Scene& scene) : _scene(scene) {}
 
     void Add(BoxCollider* collider);
     void Remove(BoxCollider* collider);
@@ -57,8 +57,10 @@ private:
     void Refresh();
     void Rebuild();
     bool Changed(const Entry& entry) const;
+    bool Reshaped() const;
     void Snapshot(size_t index);
 
+    Scene& _scene;
     std::vector<BoxCollider*> _colliders;
     std::unordered_map<const BoxCollider*, size_t> _index;
 
@@ -70,6 +72,8 @@ private:
     BoxTree _tree;
     bool _stale = true;
     size_t _movedSinceBuild = 0;
+    // The scene's transform change count when every entry was last compared with its transforms.
+    uint64_t _transformChanges = 0;
 };
 
 } // namespace Engine

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -34,9 +35,11 @@ struct BillboardItem {
     /// World size; for a text only the height of a line counts and the width follows the letters.
     Vector2 Size{1, 1};
     Color Tint = Color::White();
-    std::string Text;
+    /// The texts are the render system's copies, which hold until its next Build: a list of a steady frame
+    /// reuses them and makes no strings.
+    std::string_view Text;
     /// A PNG in the resource folder; empty for a plain quad of Tint.
-    std::string TexturePath;
+    std::string_view TexturePath;
 };
 
 /// A screen-space element drawn over everything, in list order (later items on top).

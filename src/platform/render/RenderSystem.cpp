@@ -10,6 +10,8 @@
 #include "platform/scene/GameObject.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 
 namespace Engine {
 
@@ -88,8 +90,52 @@ Camera* RenderSystem::MainCamera() const {
     return nullptr;
 }
 
+namespace {
+// Ids count up from 1 and stay far below 2^32 in any run, so the pair packs into one key.
+uint64_t BatchKey(const Mesh& mesh, const Material& material) {
+    return (mesh.Id() << 32) | (material.Id() & 0xffffffffu);
+}
+
+// A stable merge sort that takes its scratch space from the caller, so a frame sorts without allocating
+// (std::stable_sort asks for a fresh buffer every call). Runs of 8 are sorted by insertion first.
+template <class T, class Less> void StableSort(std::vector<T>& items, std::vector<T>& scratch, Less less) {
+    constexpr size_t Run = 8;
+    const size_t count = items.size();
+    for (size_t start = 0; start < count; start += Run) {
+        const size_t end = std::min(start + Run, count);
+        for (size_t i = start + 1; i < end; ++i)
+            for (size_t j = i; j > start && less(items[j], items[j - 1]); --j)
+                std::swap(items[j], items[j - 1]);
+    }
+    if (count <= Run) return;
+    scratch.resize(count);
+    std::vector<T>* from = &items;
+    std::vector<T>* to = &scratch;
+    for (size_t width = Run; width < count; width *= 2) {
+        for (size_t start = 0; start < count; start += 2 * width) {
+            const auto first = from->begin() + static_cast<std::ptrdiff_t>(start);
+            const auto middle = from->begin() + static_cast<std::ptrdiff_t>(std::min(start + width, count));
+            const auto last = from->begin() + static_cast<std::ptrdiff_t>(std::min(start + 2 * width, count));
+            std::merge(std::make_move_iterator(first), std::make_move_iterator(middle), std::make_move_iterator(middle),
+                       std::make_move_iterator(last), to->begin() + static_cast<std::ptrdiff_t>(start), less);
+        }
+        std::swap(from, to);
+    }
+    if (from != &items) items.swap(scratch);
+}
+} // namespace
+
 const RenderList& RenderSystem::Build() {
-    _list.Clear();
+    ++_builds;
+    // Last frame's matrices go back to their slots, so that their vectors keep their capacity.
+    for (DrawBatch& batch : _list.Batches)
+        if (auto slot = _slots.find(BatchKey(*batch.MeshData, *batch.MaterialData)); slot != _slots.end())
+            slot->second.Models.swap(batch.Models);
+    _list.Camera = {};
+    _list.Lighting = {};
+    _list.Batches.clear();
+    _list.Overlay.clear();
+
     Camera* camera = MainCamera();
     if (camera) {
         CameraView& view = _list.Camera;
@@ -113,50 +159,70 @@ const RenderList& RenderSystem::Build() {
         break;
     }
 
-    _batchIndex.clear();
+    BuildBatches();
+    BuildBillboards(camera);
+
+    for (auto& [id, hook] : _overlayHooks) {
+        try {
+            hook(_list.Overlay);
+        } catch (const std::exception& error) {
+            Log::Error(std::string("Exception in an overlay hook: ") + error.what());
+        }
+    }
+    return _list;
+}
+
+void RenderSystem::BuildBatches() {
+    _batchSlots.clear();
     for (MeshRenderer* renderer : _renderers) {
         if (!IsAlive(renderer) || !renderer->GetMesh()) continue;
         const auto& mesh = renderer->GetMesh();
         const auto& material = renderer->SharedMaterial();
-        // Ids count up from 1 and stay far below 2^32 in any run, so the pair packs into one key.
-        const uint64_t key = (mesh->Id() << 32) | (material->Id() & 0xffffffffu);
-        auto [slot, added] = _batchIndex.try_emplace(key, _list.Batches.size());
-        if (added) {
-            DrawBatch batch;
+        BatchSlot& slot = _slots[BatchKey(*mesh, *material)];
+        if (slot.Build != _builds) {
+            slot.Build = _builds;
+            slot.Models.clear();
+            _batchSlots.push_back(&slot);
+            DrawBatch& batch = _list.Batches.emplace_back();
             batch.MeshData = mesh;
             batch.MaterialData = material;
             batch.Transparent = material->MainColor.a < 0.999f;
-            // Last frame's count is this frame's best guess, which spares the growth of big batches.
-            if (auto previous = _lastCounts.find(key); previous != _lastCounts.end())
-                batch.Models.reserve(previous->second);
-            _list.Batches.push_back(std::move(batch));
         }
         Vector3 position, scale;
         Quaternion rotation;
         renderer->transform()->WorldPose(position, rotation, scale);
-        _list.Batches[slot->second].Models.push_back(Matrix4x4::TRS(position, rotation, scale));
+        slot.Models.push_back(Matrix4x4::TRS(position, rotation, scale));
     }
-    _lastCounts.clear();
-    for (const auto& [key, index] : _batchIndex)
-        _lastCounts.emplace(key, _list.Batches[index].Models.size());
-    std::stable_sort(_list.Batches.begin(), _list.Batches.end(), [](const DrawBatch& a, const DrawBatch& b) {
+    for (size_t i = 0; i < _list.Batches.size(); ++i)
+        _list.Batches[i].Models.swap(_batchSlots[i]->Models);
+    // Pairs nobody drew this frame give their memory back.
+    if (_slots.size() > _batchSlots.size())
+        std::erase_if(_slots, [this](const auto& entry) { return entry.second.Build != _builds; });
+    // Every batch is its own mesh and material pair, so the order is total and needs no stable sort.
+    std::sort(_list.Batches.begin(), _list.Batches.end(), [](const DrawBatch& a, const DrawBatch& b) {
         if (a.Transparent != b.Transparent) return !a.Transparent;
         if (a.MaterialData->Id() != b.MaterialData->Id()) return a.MaterialData->Id() < b.MaterialData->Id();
         return a.MeshData->Id() < b.MeshData->Id();
     });
+}
 
+void RenderSystem::BuildBillboards(const Camera* camera) {
+    _list.Billboards.clear();
+    // Sized before any view is taken, so that no copy moves while the list looks at it.
+    if (_billboardTexts.size() < _images.size() + _texts.size()) _billboardTexts.resize(_images.size() + _texts.size());
+    size_t copies = 0;
+    auto copy = [&](const std::string& text) -> std::string_view { return _billboardTexts[copies++] = text; };
     const Quaternion facing = camera ? camera->transform()->Rotation() : Quaternion::Identity();
     for (WorldImage* image : _images) {
         if (!IsAlive(image)) continue;
-        BillboardItem item;
+        BillboardItem& item = _list.Billboards.emplace_back();
         item.What = BillboardItem::Kind::Image;
         item.Position = image->transform()->Position();
         item.Rotation = image->FaceCamera ? facing : image->transform()->Rotation();
         const Vector3 scale = image->transform()->LossyScale();
         item.Size = {image->Size.x * scale.x, image->Size.y * scale.y};
         item.Tint = image->Tint;
-        item.TexturePath = image->TexturePath;
-        _list.Billboards.push_back(std::move(item));
+        item.TexturePath = copy(image->TexturePath);
     }
     for (ParticleSystem* particles : _particles) {
         if (!IsAlive(particles)) continue;
@@ -167,35 +233,24 @@ const RenderList& RenderSystem::Build() {
     }
     for (WorldText* text : _texts) {
         if (!IsAlive(text) || text->Text.empty()) continue;
-        BillboardItem item;
+        BillboardItem& item = _list.Billboards.emplace_back();
         item.What = BillboardItem::Kind::Text;
         item.Position = text->transform()->Position();
         item.Rotation = text->FaceCamera ? facing : text->transform()->Rotation();
         const Vector3 scale = text->transform()->LossyScale();
         item.Size = {text->LineHeight * scale.x, text->LineHeight * scale.y};
         item.Tint = text->TextColor;
-        item.Text = text->Text;
-        _list.Billboards.push_back(std::move(item));
+        item.Text = copy(text->Text);
     }
 
     // Far elements first, so that blended edges show what lies behind them; elements at one spot (a canvas's
     // backdrop and its text) keep their order, images before texts.
     if (camera) {
         const Vector3 eye = camera->transform()->Position();
-        std::stable_sort(_list.Billboards.begin(), _list.Billboards.end(),
-                         [eye](const BillboardItem& a, const BillboardItem& b) {
-                             return (a.Position - eye).SqrMagnitude() > (b.Position - eye).SqrMagnitude() + 1e-6f;
-                         });
+        StableSort(_list.Billboards, _billboardScratch, [eye](const BillboardItem& a, const BillboardItem& b) {
+            return (a.Position - eye).SqrMagnitude() > (b.Position - eye).SqrMagnitude() + 1e-6f;
+        });
     }
-
-    for (auto& [id, hook] : _overlayHooks) {
-        try {
-            hook(_list.Overlay);
-        } catch (const std::exception& error) {
-            Log::Error(std::string("Exception in an overlay hook: ") + error.what());
-        }
-    }
-    return _list;
 }
 
 } // namespace Engine

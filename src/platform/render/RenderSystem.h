@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -56,8 +57,18 @@ public:
     void Remove(ParticleSystem* particles);
 
 private:
+    /// The matrices of one mesh and material pair, kept from frame to frame so that a steady frame allocates
+    /// nothing: the list's batch borrows the vector for the frame and hands it back at the next Build.
+    struct BatchSlot {
+        std::vector<Matrix4x4> Models;
+        /// The Build that last drew this pair.
+        uint64_t Build = 0;
+    };
+
     template <class T> static void AddTo(std::vector<T*>& list, T* item);
     template <class T> static void RemoveFrom(std::vector<T*>& list, T* item);
+    void BuildBatches();
+    void BuildBillboards(const Camera* camera);
 
     Scene& _scene;
     Scene::HookId _hook;
@@ -72,8 +83,14 @@ private:
     std::vector<WorldText*> _texts;
     std::vector<WorldImage*> _images;
     std::vector<ParticleSystem*> _particles;
-    std::unordered_map<uint64_t, size_t> _batchIndex;
-    std::unordered_map<uint64_t, size_t> _lastCounts;
+    uint64_t _builds = 0;
+    std::unordered_map<uint64_t, BatchSlot> _slots;
+    /// The slots of this Build's batches, in the order the batches were made.
+    std::vector<BatchSlot*> _batchSlots;
+    /// The billboards' texts and texture paths, one per world image and text drawn, in the order of the walk,
+    /// so that each keeps its capacity from frame to frame; the list's items view them.
+    std::vector<std::string> _billboardTexts;
+    std::vector<BillboardItem> _billboardScratch;
 };
 
 } // namespace Engine

@@ -85,9 +85,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    // The base versions do nothing; each notes that it ran, so the scene passes over a component whose type
+    // leaves that moment alone in every later frame instead of calling nothing thousands of times a frame.
+    virtual void Update() { _noUpdate = true; }
+    virtual void FixedUpdate() { _noFixedUpdate = true; }
+    virtual void LateUpdate() { _noLateUpdate = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
@@ -110,6 +112,9 @@ private:
     bool _started = false;
     bool _destroyQueued = false;
     bool _inStartQueue = false;
+    bool _noUpdate = false;
+    bool _noFixedUpdate = false;
+    bool _noLateUpdate = false;
 };
 
 } // namespace Engine

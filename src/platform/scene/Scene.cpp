@@ -194,15 +194,21 @@ template <class F> void WalkLive(std::vector<Component*>& live, int& depth, F&& 
 } // namespace
 
 void Scene::RunFixedUpdate() {
-    WalkLive(_live, _walkDepth, [](Component* c) { Guarded(c, "FixedUpdate", [&] { c->FixedUpdate(); }); });
+    WalkLive(_live, _walkDepth, [](Component* c) {
+        if (!c->_noFixedUpdate) Guarded(c, "FixedUpdate", [&] { c->FixedUpdate(); });
+    });
 }
 
 void Scene::RunUpdate() {
-    WalkLive(_live, _walkDepth, [](Component* c) { Guarded(c, "Update", [&] { c->Update(); }); });
+    WalkLive(_live, _walkDepth, [](Component* c) {
+        if (!c->_noUpdate) Guarded(c, "Update", [&] { c->Update(); });
+    });
 }
 
 void Scene::RunLateUpdate() {
-    WalkLive(_live, _walkDepth, [](Component* c) { Guarded(c, "LateUpdate", [&] { c->LateUpdate(); }); });
+    WalkLive(_live, _walkDepth, [](Component* c) {
+        if (!c->_noLateUpdate) Guarded(c, "LateUpdate", [&] { c->LateUpdate(); });
+    });
 }
 
 void Scene::NotifyFocus(bool hasFocus) {
@@ -238,31 +244,34 @@ void Scene::RemoveBackgroundListener(HookId id) {
 }
 
 void Scene::RunHooks(Phase phase) {
-    // Hooks may add or remove hooks; the list is copied so the walk itself never changes under us.
-    std::vector<Hook> hooks;
+    // Hooks may add or remove hooks; the walk goes over a snapshot so it never changes under us. A hook may run
+    // a walk of its own, so every depth has its own snapshot (a deque keeps the outer ones in place).
+    if (_hookWalkDepth == _hookWalks.size()) _hookWalks.emplace_back();
+    std::vector<std::shared_ptr<const Hook>>& hooks = _hookWalks[_hookWalkDepth++];
     for (const auto& hook : _hooks)
-        if (hook.When == phase) hooks.push_back(hook);
+        if (hook->When == phase) hooks.push_back(hook);
     for (const auto& hook : hooks) {
-        bool stillThere = std::any_of(_hooks.begin(), _hooks.end(), [&](const Hook& h) { return h.Id == hook.Id; });
-        if (!stillThere) continue;
+        if (std::find(_hooks.begin(), _hooks.end(), hook) == _hooks.end()) continue;
         try {
-            hook.Run();
+            hook->Run();
         } catch (const std::exception& error) {
             Log::Error(std::string("Exception in a scene hook: ") + error.what());
         }
     }
+    hooks.clear();
+    --_hookWalkDepth;
 }
 
 Scene::HookId Scene::AddHook(Phase phase, std::function<void()> hook, int order) {
-    Hook entry{_nextHook++, phase, order, std::move(hook)};
+    auto entry = std::make_shared<const Hook>(Hook{_nextHook++, phase, order, std::move(hook)});
     auto at = std::find_if(_hooks.begin(), _hooks.end(),
-                           [&](const Hook& h) { return h.When == phase ? h.Order > order : false; });
+                           [&](const auto& h) { return h->When == phase ? h->Order > order : false; });
     _hooks.insert(at, std::move(entry));
     return _nextHook - 1;
 }
 
 void Scene::RemoveHook(HookId id) {
-    _hooks.erase(std::remove_if(_hooks.begin(), _hooks.end(), [&](const Hook& h) { return h.Id == id; }), _hooks.end());
+    std::erase_if(_hooks, [&](const auto& h) { return h->Id == id; });
 }
 
 void Scene::Destroy(GameObject* object) {
@@ -302,6 +311,7 @@ void Scene::KillComponent(Component* component, bool runCallbacks) {
     }
     if (!component->IsAlive()) return;
     component->MarkDead();
+    ++_destructions;
     auto found = _liveIndex.find(component);
     if (found != _liveIndex.end()) {
         _live[found->second] = nullptr;
@@ -341,6 +351,7 @@ void Scene::KillObject(GameObject* root, bool runCallbacks) {
         });
     }
     if (!root->IsAlive()) return;
+    ++_destructions;
     for (GameObject* object : subtree) {
         for (auto& component : object->_components) {
             if (!component->IsAlive()) continue;
@@ -361,6 +372,7 @@ void Scene::KillObject(GameObject* root, bool runCallbacks) {
         auto& siblings = transform->_parent->_children;
         siblings.erase(std::find(siblings.begin(), siblings.end(), transform));
         transform->_parent = nullptr;
+        ++_transformChanges;
     } else {
         RemoveRoot(root);
     }

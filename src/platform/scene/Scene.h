@@ -2,6 +2,7 @@
 #include "platform/scene/GameObject.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -90,6 +91,12 @@ public:
     void WalkObjects(bool includeInactive, const std::function<bool(GameObject*)>& visit) const;
 
     const std::vector<Transform*>& RootTransforms() const { return _roots; }
+    /// Goes up by at least one whenever a transform of this scene changes a local value or its parent; the same
+    /// count twice means nothing in the scene has moved in between.
+    uint64_t TransformChanges() const { return _transformChanges; }
+    /// Goes up by at least one whenever an object or component of this scene is destroyed (marked dead); the same
+    /// count twice means every handle that was alive in between still is.
+    uint64_t Destructions() const { return _destructions; }
     size_t ObjectCount() const { return _objects.size(); }
     /// Objects freed since the scene began; it only grows, so a change tells that something went.
     std::uint64_t FreedCount() const { return _freedCount; }
@@ -172,12 +179,18 @@ private:
     std::vector<Ref<Component>> _destroyComponents;
     std::vector<GameObject*> _graveyard;
     std::vector<std::unique_ptr<Component>> _componentGraveyard;
-    std::vector<Hook> _hooks;
+    // Shared, so that a walk can hold on to a hook that removes itself while it runs.
+    std::vector<std::shared_ptr<const Hook>> _hooks;
+    /// The walks' snapshots of _hooks, one per depth of nesting, kept so that a frame's walks allocate nothing.
+    std::deque<std::vector<std::shared_ptr<const Hook>>> _hookWalks;
+    size_t _hookWalkDepth = 0;
     std::vector<std::pair<HookId, std::function<void(bool)>>> _backgroundListeners;
     HookId _nextHook = 1;
     std::uint64_t _freedCount = 0;
     std::unordered_map<std::type_index, SceneService*> _services;
     std::vector<std::unique_ptr<SceneService>> _serviceOrder;
+    uint64_t _transformChanges = 0;
+    uint64_t _destructions = 0;
     int _walkDepth = 0;
     bool _quitting = false;
 };

@@ -10,25 +10,23 @@ namespace Engine {
 
 ENGINE_REGISTER(Transform)
 
+// Every write to the local values or the parent goes through here, so that whoever caches world poses (the
+// physics broad phase) can tell "nothing moved" from one number.
+void Transform::Moved() {
+    ++gameObject()->GetScene()._transformChanges;
+}
+
 void Transform::SetLocalPosition(Vector3 position) {
     _localPosition = position;
+    Moved();
 }
 void Transform::SetLocalRotation(Quaternion rotation) {
     _localRotation = rotation.Normalized();
+    Moved();
 }
 void Transform::SetLocalScale(Vector3 scale) {
     _localScale = scale;
-}
-
-void Transform::WorldPose(Vector3& position, Quaternion& rotation, Vector3& scale) const {
-    position = _localPosition;
-    rotation = _localRotation;
-    scale = _localScale;
-    for (const Transform* at = _parent; at; at = at->_parent) {
-        position = at->_localPosition + at->_localRotation * Vector3::Scale(at->_localScale, position);
-        rotation = at->_localRotation * rotation;
-        scale = Vector3::Scale(at->_localScale, scale);
-    }
+    Moved();
 }
 
 Vector3 Transform::Position() const {
@@ -54,11 +52,13 @@ Vector3 Transform::LossyScale() const {
 
 void Transform::SetPosition(Vector3 position) {
     _localPosition = _parent ? _parent->InverseTransformPoint(position) : position;
+    Moved();
 }
 
 void Transform::SetRotation(Quaternion rotation) {
     _localRotation =
         _parent ? (Quaternion::Inverse(_parent->Rotation()) * rotation).Normalized() : rotation.Normalized();
+    Moved();
 }
 
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
@@ -118,6 +118,7 @@ void Transform::SetParent(Transform* parent, Placement placement) {
         scene.RemoveRoot(gameObject());
     }
     _parent = parent;
+    Moved();
     if (_parent)
         _parent->_children.push_back(this);
     else

@@ -70,11 +70,23 @@ public:
     bool IsChildOf(const Transform* other) const;
 
     /// The local-to-world matrix parts, computed from the chain of parents.
-    void WorldPose(Vector3& position, Quaternion& rotation, Vector3& scale) const;
+    void WorldPose(Vector3& position, Quaternion& rotation, Vector3& scale) const {
+        // Here, so that callers on a hot path (spline sampling) see through it for a root.
+        position = _localPosition;
+        rotation = _localRotation;
+        scale = _localScale;
+        for (const Transform* at = _parent; at; at = at->_parent) {
+            position = at->_localPosition + at->_localRotation * Vector3::Scale(at->_localScale, position);
+            rotation = at->_localRotation * rotation;
+            scale = Vector3::Scale(at->_localScale, scale);
+        }
+    }
 
 private:
     friend class GameObject;
     friend class Scene;
+    void Moved();
+
     Vector3 _localPosition{};
     Quaternion _localRotation{};
     Vector3 _localScale{1, 1, 1};

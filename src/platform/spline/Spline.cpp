@@ -154,7 +154,12 @@ CatmullRomSegment Spline::MakeSegment(int segment) const {
 }
 
 void Spline::EnsureBaked() const {
-    // A destroyed point drops out of the list, which counts as a change.
+    // A destroyed point drops out of the list, which counts as a change. Not every point says so as it dies (one
+    // that never woke does not), so the list is looked through, but only when something in the scene has died
+    // since the last look: every follower asks every frame.
+    const uint64_t destructions = gameObject()->GetScene().Destructions();
+    if (!_dirty && destructions == _checkedDestructions) return;
+    _checkedDestructions = destructions;
     const size_t live = static_cast<size_t>(
         std::count_if(_points.begin(), _points.end(), [](const Ref<ControlPoint>& point) { return bool(point); }));
     if (!_dirty && live == _baked.size()) return;
@@ -190,16 +195,37 @@ float Spline::Length() const {
     return _cumulative.back();
 }
 
+// Both are defined inline here, their only home: a follower samples every frame, and a call with its result
+// passed through memory costs about as much as the arithmetic.
+inline size_t Spline::SampleAbove(float distance, size_t hint) const {
+    // The first sample past the distance, clamped to the last one: what a binary search over the table finds, but
+    // tried first at the hint and the sample after it.
+    const size_t last = _cumulative.size() - 1;
+    const auto holds = [&](size_t high) {
+        return (high == 1 || _cumulative[high - 1] <= distance) && (high == last || _cumulative[high] > distance);
+    };
+    if (hint >= 1 && hint <= last) {
+        if (holds(hint)) return hint;
+        if (hint < last && holds(hint + 1)) return hint + 1;
+    }
+    const auto upper = std::upper_bound(_cumulative.begin() + 1, _cumulative.end(), distance);
+    return std::min(static_cast<size_t>(upper - _cumulative.begin()), last);
+}
+
 SplineSample Spline::SampleLocal(float distance) const {
-    EnsureBaked();
+    size_t hint = 0;
+    return SampleLocal(distance, hint);
+}
+
+inline SplineSample Spline::SampleBaked(float distance, size_t& hint) const {
     if (_baked.empty()) return {Vector3::Zero(), Vector3::Zero()};
     const float length = _cumulative.back();
     if (!(length > 0)) return {_baked.front(), Vector3::Zero()};
     distance = Mathf::Clamp(Mathf::IsValidFloat(distance) ? distance : 0.0f, 0.0f, length);
 
     // The sample interval that holds the distance, then the curve parameter by linear share of that interval.
-    const auto upper = std::upper_bound(_cumulative.begin() + 1, _cumulative.end(), distance);
-    const size_t high = std::min(static_cast<size_t>(upper - _cumulative.begin()), _cumulative.size() - 1);
+    const size_t high = SampleAbove(distance, hint);
+    hint = high;
     const size_t low = high - 1;
     const float span = _cumulative[high] - _cumulative[low];
     const float share = span > 0 ? (distance - _cumulative[low]) / span : 0.0f;
@@ -214,12 +240,27 @@ SplineSample Spline::SampleLocal(float distance) const {
     return {point, tangent};
 }
 
+SplineSample Spline::SampleLocal(float distance, size_t& hint) const {
+    EnsureBaked();
+    return SampleBaked(distance, hint);
+}
+
 SplineSample Spline::Sample(float distance) const {
-    const SplineSample local = SampleLocal(distance);
+    size_t hint = 0;
+    return Sample(distance, hint);
+}
+
+SplineSample Spline::Sample(float distance, size_t& hint) const {
+    EnsureBaked();
+    const SplineSample local = SampleBaked(distance, hint);
     // The object's pose once for both points, where two calls of TransformPoint would walk the parents twice.
     Vector3 origin, scale;
     Quaternion rotation;
     transform()->WorldPose(origin, rotation, scale);
+    // A spline object that is only moved, never turned or scaled, is the usual case: its samples need no turning,
+    // and the tangent is unit length already.
+    if (rotation.x == 0 && rotation.y == 0 && rotation.z == 0 && rotation.w == 1 && scale == Vector3::One())
+        return {origin + local.Position, local.Tangent};
     const auto toWorld = [&](Vector3 point) { return origin + rotation * Vector3::Scale(scale, point); };
     const Vector3 position = toWorld(local.Position);
     const Vector3 tangent = (toWorld(local.Position + local.Tangent) - position).Normalized();

@@ -5,6 +5,8 @@
 #include "platform/scene/Reflection.h"
 #include "platform/spline/CatmullRomSegment.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -78,6 +80,10 @@ public:
     SplineSample SampleLocal(float distance) const;
     /// Point and unit tangent at a distance along the spline, in world space.
     SplineSample Sample(float distance) const;
+    /// SampleLocal and Sample for a caller that moves a little at a time: the search for the distance starts at
+    /// hint, which is left where the distance was found, so it takes a step or two. Any hint gives the same answer.
+    SplineSample SampleLocal(float distance, size_t& hint) const;
+    SplineSample Sample(float distance, size_t& hint) const;
     /// Distance along the spline of the point at index (0 for the first); -1 outside the list.
     float DistanceAtPoint(int index) const;
     /// Relative position of the point at index; -1 outside the list.
@@ -97,6 +103,8 @@ private:
     int SegmentCount() const;
     CatmullRomSegment MakeSegment(int segment) const;
     int SamplesFor() const;
+    size_t SampleAbove(float distance, size_t hint) const;
+    SplineSample SampleBaked(float distance, size_t& hint) const;
 
     std::vector<Ref<ControlPoint>> _points;
     SplineType _type = SplineType::CatmullRom;
@@ -104,7 +112,8 @@ private:
     int _samplesPerSegment = 16;
 
     mutable bool _dirty = true;
-    mutable std::vector<Vector3> _baked; // point positions at the last bake
+    mutable uint64_t _checkedDestructions = 0; // the scene's count when the points were last looked through
+    mutable std::vector<Vector3> _baked;       // point positions at the last bake
     mutable std::vector<CatmullRomSegment> _segments;
     mutable std::vector<float> _cumulative; // arc length at each sample, SamplesFor() samples per segment
 };

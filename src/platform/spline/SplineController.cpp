@@ -136,7 +136,7 @@ bool SplineController::CrossConnection(Spline& spline, float from, float to) {
 void SplineController::Place() {
     const Spline* spline = GetSpline();
     if (!spline) return;
-    const SplineSample sample = spline->Sample(_distance);
+    const SplineSample sample = spline->Sample(_distance, _sampleHint);
     Transform* own = transform();
     own->SetPosition(sample.Position);
     if (!OrientToPath) return;

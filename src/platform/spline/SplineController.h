@@ -3,6 +3,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Reflection.h"
 
+#include <cstddef>
 #include <functional>
 
 namespace Engine {
@@ -65,6 +66,8 @@ private:
     float _distance = 0;
     int _direction = 1;
     bool _atEnd = false;
+    // Where the last sample was found in the spline's arc-length table; the next one is almost always there too.
+    size_t _sampleHint = 0;
 };
 
 } // namespace Engine

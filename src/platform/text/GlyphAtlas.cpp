@@ -14,6 +14,7 @@ GlyphAtlas& GlyphAtlas::Shared() {
 void GlyphAtlas::Clear() {
     _glyphs.clear();
     _pages.clear();
+    ++_generation;
 }
 
 bool GlyphAtlas::Place(int width, int height, int& page, int& x, int& y) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/base/PixelImage.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -42,6 +43,8 @@ public:
     size_t GlyphCount() const { return _glyphs.size(); }
     /// Forgets every glyph and page.
     void Clear();
+    /// Counts the calls to Clear, so that a cache of glyph corners and pages can tell when they are gone.
+    uint64_t Generation() const { return _generation; }
 
 private:
     struct PageState {
@@ -53,6 +56,7 @@ private:
 
     std::map<std::tuple<std::string, int, char32_t>, AtlasGlyph> _glyphs;
     std::vector<PageState> _pages;
+    uint64_t _generation = 0;
 };
 
 } // namespace Engine

@@ -12,9 +12,16 @@ bool IsSpace(char32_t c) {
     return c == U' ' || c == U'\t';
 }
 
+// A stretch of the decoded text, [First, Last): every line is one, since lines only ever grow at their end.
+struct Span {
+    size_t First = 0;
+    size_t Last = 0;
+};
+
 class LineBreaker {
 public:
-    LineBreaker(const TextStyle& style, float width) : _style(style), _width(width) {}
+    LineBreaker(const std::u32string& text, const TextStyle& style, float width)
+        : _text(text), _style(style), _width(width) {}
 
     float Advance(char32_t previous, char32_t code) const {
         float a = FontLibrary::Advance(_style.Font, _style.Size, code == U'\t' ? U' ' : code);
@@ -22,65 +29,66 @@ public:
         return a;
     }
 
-    float Width(const std::u32string& run, char32_t before) const {
+    float Width(size_t first, size_t last, char32_t before) const {
         float w = 0;
         char32_t previous = before;
-        for (char32_t c : run) {
-            w += Advance(previous, c);
-            previous = c;
+        for (size_t i = first; i < last; ++i) {
+            w += Advance(previous, _text[i]);
+            previous = _text[i];
         }
         return w;
     }
 
     // Greedy filling: whole words while they fit; a word wider than a line on its own is cut between letters.
-    void Paragraph(const std::u32string& text, std::vector<std::u32string>& lines) const {
+    void Paragraph(size_t begin, size_t end, std::vector<Span>& lines) const {
         if (!_style.Wrap || !(_width > 0)) {
-            lines.push_back(text);
+            lines.push_back({begin, end});
             return;
         }
-        std::u32string line;
+        Span line{begin, begin};
         float pen = 0; // up to the end of the last word, trailing spaces excluded
         float penWithSpaces = 0;
-        size_t i = 0;
-        while (i < text.size()) {
+        size_t i = begin;
+        while (i < end) {
+            size_t word = i;
             size_t wordEnd = i;
-            while (wordEnd < text.size() && !IsSpace(text[wordEnd]))
+            while (wordEnd < end && !IsSpace(_text[wordEnd]))
                 ++wordEnd;
             size_t spaceEnd = wordEnd;
-            while (spaceEnd < text.size() && IsSpace(text[spaceEnd]))
+            while (spaceEnd < end && IsSpace(_text[spaceEnd]))
                 ++spaceEnd;
-            std::u32string word = text.substr(i, wordEnd - i);
-            const std::u32string spaces = text.substr(wordEnd, spaceEnd - wordEnd);
             i = spaceEnd;
 
-            const char32_t before = line.empty() ? 0 : line.back();
-            float wordWidth = Width(word, before);
-            if (!line.empty() && !word.empty() && penWithSpaces + wordWidth > _width) {
+            const auto empty = [&line] { return line.First == line.Last; };
+            const char32_t before = empty() ? 0 : _text[line.Last - 1];
+            float wordWidth = Width(word, wordEnd, before);
+            if (!empty() && word != wordEnd && penWithSpaces + wordWidth > _width) {
                 lines.push_back(line);
-                line.clear();
+                line = {word, word};
                 pen = penWithSpaces = 0;
-                wordWidth = Width(word, 0);
+                wordWidth = Width(word, wordEnd, 0);
             }
-            while (line.empty() && wordWidth > _width && word.size() > 1) {
+            while (empty() && wordWidth > _width && wordEnd - word > 1) {
                 size_t fit = 1;
-                float w = Advance(0, word[0]);
-                while (fit < word.size() && w + Advance(word[fit - 1], word[fit]) <= _width) {
-                    w += Advance(word[fit - 1], word[fit]);
+                float w = Advance(0, _text[word]);
+                while (fit < wordEnd - word && w + Advance(_text[word + fit - 1], _text[word + fit]) <= _width) {
+                    w += Advance(_text[word + fit - 1], _text[word + fit]);
                     ++fit;
                 }
-                lines.push_back(word.substr(0, fit));
-                word.erase(0, fit);
-                wordWidth = Width(word, 0);
+                lines.push_back({word, word + fit});
+                word += fit;
+                wordWidth = Width(word, wordEnd, 0);
             }
-            line += word;
+            if (empty()) line.First = word;
+            line.Last = spaceEnd;
             pen = penWithSpaces + wordWidth;
-            line += spaces;
-            penWithSpaces = pen + Width(spaces, word.empty() ? 0 : word.back());
+            penWithSpaces = pen + Width(wordEnd, spaceEnd, word == wordEnd ? 0 : _text[wordEnd - 1]);
         }
         lines.push_back(line);
     }
 
 private:
+    const std::u32string& _text;
     const TextStyle& _style;
     float _width;
 };
@@ -88,24 +96,34 @@ private:
 
 TextLayoutResult TextLayout::Layout(std::string_view text, const TextStyle& style, float boxWidth, float boxHeight) {
     TextLayoutResult result;
+    Layout(text, style, boxWidth, boxHeight, result);
+    return result;
+}
+
+void TextLayout::Layout(std::string_view text, const TextStyle& style, float boxWidth, float boxHeight,
+                        TextLayoutResult& result) {
     const FontMetrics metrics = FontLibrary::Metrics(style.Font, style.Size);
+    result.Glyphs.clear();
+    result.Lines.clear();
+    result.Width = 0;
     result.Ascent = metrics.Ascent;
     result.Descent = metrics.Descent;
     result.LineStep = metrics.LineHeight * style.LineSpacing;
 
-    const LineBreaker breaker(style, boxWidth);
-    std::vector<std::u32string> lines;
-    std::u32string paragraph;
-    for (char32_t c : DecodeUtf8(text)) {
-        if (c == U'\r') continue;
-        if (c == U'\n') {
-            breaker.Paragraph(paragraph, lines);
-            paragraph.clear();
-        } else {
-            paragraph.push_back(c);
-        }
+    // Scratch space for the code points and the lines, kept by the thread between calls: nothing in it outlives
+    // the call, and keeping it spares every layout its allocations.
+    thread_local std::u32string decoded;
+    thread_local std::vector<Span> lines;
+    DecodeUtf8(text, decoded);
+    std::erase(decoded, U'\r');
+    lines.clear();
+    const LineBreaker breaker(decoded, style, boxWidth);
+    size_t paragraph = 0;
+    for (size_t i = 0; i <= decoded.size(); ++i) {
+        if (i < decoded.size() && decoded[i] != U'\n') continue;
+        breaker.Paragraph(paragraph, i, lines);
+        paragraph = i + 1;
     }
-    breaker.Paragraph(paragraph, lines);
 
     const float box = std::max(boxWidth, 0.0f);
     const int column = static_cast<int>(style.Alignment) % 3;
@@ -116,7 +134,8 @@ TextLayoutResult TextLayout::Layout(std::string_view text, const TextStyle& styl
         line.Baseline = metrics.Ascent + static_cast<float>(n) * result.LineStep;
         float pen = 0;
         char32_t previous = 0;
-        for (char32_t c : lines[n]) {
+        for (size_t k = lines[n].First; k < lines[n].Last; ++k) {
+            const char32_t c = decoded[k];
             if (previous) pen += FontLibrary::Kerning(style.Font, style.Size, previous, c);
             result.Glyphs.push_back({c, pen, line.Baseline});
             pen += FontLibrary::Advance(style.Font, style.Size, c == U'\t' ? U' ' : c);
@@ -139,7 +158,6 @@ TextLayoutResult TextLayout::Layout(std::string_view text, const TextStyle& styl
         for (LaidLine& line : result.Lines)
             line.Baseline += drop;
     }
-    return result;
 }
 
 Vector2 TextLayout::Measure(std::string_view text, const TextStyle& style, float wrapWidth) {

@@ -47,6 +47,9 @@ public:
     /// or less never wraps), and the block is aligned inside the box, where it may stick out.
     static TextLayoutResult Layout(std::string_view text, const TextStyle& style, float boxWidth = 0,
                                    float boxHeight = 0);
+    /// The same into out, whose vectors keep their capacity, so a text laid out again allocates nothing.
+    static void Layout(std::string_view text, const TextStyle& style, float boxWidth, float boxHeight,
+                       TextLayoutResult& out);
     /// The width and height the text needs, wrapping at wrapWidth when the style wraps and wrapWidth is above 0.
     static Vector2 Measure(std::string_view text, const TextStyle& style, float wrapWidth = 0);
 };

@@ -11,7 +11,14 @@ namespace Engine {
 std::vector<GlyphQuad> TextMesh::Build(const TextLayoutResult& layout, const std::string& font, float size,
                                        Vector2 topLeft, float scale, bool snap) {
     std::vector<GlyphQuad> quads;
-    if (!(size > 0) || !(scale > 0) || !FontLibrary::HasRasterizer()) return quads;
+    Build(layout, font, size, topLeft, scale, quads, snap);
+    return quads;
+}
+
+void TextMesh::Build(const TextLayoutResult& layout, const std::string& font, float size, Vector2 topLeft, float scale,
+                     std::vector<GlyphQuad>& quads, bool snap) {
+    quads.clear();
+    if (!(size > 0) || !(scale > 0) || !FontLibrary::HasRasterizer()) return;
     const std::string& used = FontLibrary::Resolve(font);
     const int raster = std::clamp(FontLibrary::BaseSize(size * scale), 1, GlyphAtlas::MaxPixelSize);
     // Pictures come at the raster size; k stretches them to the exact size (only large texts are stretched).
@@ -39,7 +46,6 @@ std::vector<GlyphQuad> TextMesh::Build(const TextLayoutResult& layout, const std
         quad.Page = glyph.Page;
         quads.push_back(quad);
     }
-    return quads;
 }
 
 } // namespace Engine

@@ -22,6 +22,9 @@ public:
     /// size of size * scale; with snap, pens and baselines land on whole target units so glyphs stay crisp.
     static std::vector<GlyphQuad> Build(const TextLayoutResult& layout, const std::string& font, float size,
                                         Vector2 topLeft, float scale, bool snap = true);
+    /// The same into out, which is emptied first and keeps its capacity.
+    static void Build(const TextLayoutResult& layout, const std::string& font, float size, Vector2 topLeft, float scale,
+                      std::vector<GlyphQuad>& out, bool snap = true);
 };
 
 } // namespace Engine

@@ -29,6 +29,8 @@ struct TextStyle {
     /// Multiplies the font's distance from one baseline to the next.
     float LineSpacing = 1.0f;
 
+    bool operator==(const TextStyle&) const = default;
+
     void Reflect(FieldVisitor& visitor) {
         visitor.Field("Font", Font);
         visitor.Field("Size", Size);

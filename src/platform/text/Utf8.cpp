@@ -12,6 +12,12 @@ bool Continuation(unsigned char byte) {
 
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string out;
+    DecodeUtf8(text, out);
+    return out;
+}
+
+void DecodeUtf8(std::string_view text, std::u32string& out) {
+    out.clear();
     out.reserve(text.size());
     size_t i = 0;
     while (i < text.size()) {
@@ -54,7 +60,6 @@ std::u32string DecodeUtf8(std::string_view text) {
             out.push_back(code);
         i += static_cast<size_t>(taken);
     }
-    return out;
 }
 
 std::string EncodeUtf8(char32_t code) {

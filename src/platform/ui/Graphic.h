@@ -13,8 +13,8 @@ namespace Engine {
 /// which the UI fills in once every text of the frame has packed its glyphs.
 struct UiDrawContext {
     std::vector<OverlayItem>& Items;
-    /// (index into Items, atlas page)
-    std::vector<std::pair<size_t, int>> GlyphPages;
+    /// (index into Items, atlas page); owned by the UI system, which reuses it every frame.
+    std::vector<std::pair<size_t, int>>& GlyphPages;
 };
 
 /// Base of the UI elements that draw (images, texts): a colour and whether the element takes pointer input.

@@ -2,6 +2,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Reflection.h"
+#include "platform/text/GlyphAtlas.h"
 #include "platform/text/TextMesh.h"
 
 #include <cmath>
@@ -20,12 +21,26 @@ Vector2 Text::PreferredSize() const {
 
 void Text::Draw(const RectPlacement& placement, UiDrawContext& context) {
     if (_text.empty() || Tint.a <= 0) return;
-    const TextLayoutResult layout = TextLayout::Layout(_text, Style, placement.Local.Width, placement.Local.Height);
     // Texts take the vertical scale for their size; a squashed element does not squash its letters.
     const float scale = std::abs(placement.Factor.y);
     const Vector2 topLeft{placement.Origin.x + placement.Factor.x * placement.Local.X,
                           placement.Origin.y + placement.Factor.y * (placement.Local.Y + placement.Local.Height)};
-    for (const GlyphQuad& quad : TextMesh::Build(layout, Style.Font, Style.Size, topLeft, scale)) {
+    const uint64_t generation = GlyphAtlas::Shared().Generation();
+    if (!_drawn.Valid || _drawn.Text != _text || !(_drawn.Style == Style) || _drawn.Width != placement.Local.Width ||
+        _drawn.Height != placement.Local.Height || _drawn.Scale != scale || _drawn.TopLeft != topLeft ||
+        _drawn.AtlasGeneration != generation) {
+        TextLayout::Layout(_text, Style, placement.Local.Width, placement.Local.Height, _drawn.Layout);
+        TextMesh::Build(_drawn.Layout, Style.Font, Style.Size, topLeft, scale, _drawn.Quads);
+        _drawn.Valid = true;
+        _drawn.Text = _text;
+        _drawn.Style = Style;
+        _drawn.Width = placement.Local.Width;
+        _drawn.Height = placement.Local.Height;
+        _drawn.Scale = scale;
+        _drawn.TopLeft = topLeft;
+        _drawn.AtlasGeneration = generation;
+    }
+    for (const GlyphQuad& quad : _drawn.Quads) {
         OverlayItem item;
         item.What = OverlayItem::Kind::Quad;
         item.X = quad.X0;

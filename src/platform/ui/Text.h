@@ -1,9 +1,12 @@
 #pragma once
 #include "platform/text/TextLayout.h"
+#include "platform/text/TextMesh.h"
 #include "platform/text/TextStyle.h"
 #include "platform/ui/Graphic.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -29,7 +32,21 @@ public:
     void Reflect(FieldVisitor& visitor) override;
 
 private:
+    /// The quads of the last draw and everything they were made from: a text that neither changed nor moved
+    /// draws them again without laying itself out (and allocating) every frame.
+    struct DrawnQuads {
+        bool Valid = false;
+        std::string Text;
+        TextStyle Style;
+        float Width = 0, Height = 0, Scale = 0;
+        Vector2 TopLeft;
+        uint64_t AtlasGeneration = 0;
+        TextLayoutResult Layout;
+        std::vector<GlyphQuad> Quads;
+    };
+
     std::string _text;
+    DrawnQuads _drawn;
 };
 
 } // namespace Engine

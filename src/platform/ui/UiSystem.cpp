@@ -7,6 +7,7 @@
 #include "platform/ui/Graphic.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Engine {
 
@@ -17,12 +18,21 @@ void WalkObject(GameObject& object, const RectPlacement& parent, bool isCanvas,
     RectPlacement placement = parent;
     if (!isCanvas)
         if (const auto* rect = object.GetComponent<RectTransform>()) placement = rect->PlaceIn(parent);
-    for (Graphic* graphic : object.GetComponents<Graphic>())
-        if (graphic->IsActiveAndEnabled()) visit(*graphic, placement);
-    // Children are copied first: a draw or test never changes the tree, but the list may move while it runs.
-    const std::vector<Transform*> children = object.transform()->Children();
-    for (Transform* child : children)
-        if (IsAlive(child)) WalkObject(*child->gameObject(), placement, false, visit);
+    // The walk runs several times a frame, so it reads the object's own lists instead of copies. A draw or test
+    // never changes the tree; should one do so, walking by index still reads only entries that exist.
+    const auto& components = object.Components();
+    for (size_t i = 0; i < components.size(); ++i) {
+        if (!components[i]->IsAlive()) continue;
+        if (auto* graphic = dynamic_cast<Graphic*>(components[i].get()); graphic && graphic->IsActiveAndEnabled())
+            visit(*graphic, placement);
+    }
+    const std::vector<Transform*>& children = object.transform()->Children();
+    for (size_t i = 0; i < children.size(); ++i)
+        if (Transform* child = children[i]; IsAlive(child)) WalkObject(*child->gameObject(), placement, false, visit);
+}
+
+bool Drawn(Canvas* canvas) {
+    return IsAlive(canvas) && canvas->IsActiveAndEnabled() && canvas->IsRoot();
 }
 } // namespace
 
@@ -48,19 +58,32 @@ void UiSystem::Remove(Canvas* canvas) {
 std::vector<Canvas*> UiSystem::Canvases() const {
     std::vector<Canvas*> roots;
     for (Canvas* canvas : _canvases)
-        if (IsAlive(canvas) && canvas->IsActiveAndEnabled() && canvas->IsRoot()) roots.push_back(canvas);
+        if (Drawn(canvas)) roots.push_back(canvas);
     std::stable_sort(roots.begin(), roots.end(),
                      [](const Canvas* a, const Canvas* b) { return a->SortOrder < b->SortOrder; });
     return roots;
 }
 
 void UiSystem::WalkGraphics(const std::function<void(Graphic&, const RectPlacement&)>& visit) const {
-    for (Canvas* canvas : Canvases())
-        WalkObject(*canvas->gameObject(), canvas->RootPlacement(), true, visit);
+    // The same order as Canvases(), without its sorted copy: each pass walks the canvases of the next sort order
+    // up, in the order they were enabled.
+    std::optional<int> walked;
+    for (;;) {
+        std::optional<int> next;
+        for (Canvas* canvas : _canvases)
+            if (Drawn(canvas) && (!walked || canvas->SortOrder > *walked) && (!next || canvas->SortOrder < *next))
+                next = canvas->SortOrder;
+        if (!next) return;
+        for (size_t i = 0; i < _canvases.size(); ++i)
+            if (Canvas* canvas = _canvases[i]; Drawn(canvas) && canvas->SortOrder == *next)
+                WalkObject(*canvas->gameObject(), canvas->RootPlacement(), true, visit);
+        walked = next;
+    }
 }
 
 void UiSystem::Draw(std::vector<OverlayItem>& items) const {
-    UiDrawContext context{items, {}};
+    _glyphPages.clear();
+    UiDrawContext context{items, _glyphPages};
     WalkGraphics([&](Graphic& graphic, const RectPlacement& placement) { graphic.Draw(placement, context); });
     // Every text has packed its glyphs by now, so each page is one snapshot for the whole frame.
     GlyphAtlas& atlas = GlyphAtlas::Shared();

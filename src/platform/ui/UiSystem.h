@@ -3,7 +3,9 @@
 #include "platform/render/RenderList.h"
 #include "platform/scene/Scene.h"
 
+#include <cstddef>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -38,6 +40,8 @@ private:
     Scene& _scene;
     int _overlayHook = 0;
     std::vector<Canvas*> _canvases;
+    /// The draw's glyph quads and their atlas pages, kept so that a frame's draw allocates nothing.
+    mutable std::vector<std::pair<size_t, int>> _glyphPages;
 };
 
 } // namespace Engine

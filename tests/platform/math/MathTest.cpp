@@ -119,6 +119,41 @@ TEST(MathQuaternion, LookRotationTurnsForwardOntoTheGivenDirection) {
     EXPECT_EQ(Quaternion::LookRotation(Vector3::Zero()), Quaternion::Identity());
 }
 
+TEST(MathQuaternion, LookRotationKeepsAnyGivenUpAsCloseAsItCan) {
+    // Upside-down and backward looks put the largest term of the conversion on each axis in turn.
+    const std::pair<Vector3, Vector3> cases[] = {{Vector3::Forward(), Vector3::Down()},
+                                                 {Vector3::Back(), Vector3::Down()},
+                                                 {Vector3::Back(), Vector3::Up()},
+                                                 {Vector3(1, 2, 3), Vector3(0, -1, 0.2f)},
+                                                 {Vector3(-2, -0.5f, 0.1f), Vector3(1, 1, 1)},
+                                                 {Vector3(0.3f, 0.1f, -5), Vector3::Right()}};
+    for (const auto& [forward, up] : cases) {
+        SCOPED_TRACE(testing::Message() << forward.x << ", " << forward.y << ", " << forward.z << " up " << up.x << ", "
+                                        << up.y << ", " << up.z);
+        const Quaternion q = Quaternion::LookRotation(forward, up);
+        const Vector3 f = forward.Normalized();
+        EXPECT_TRUE(Near(q * Vector3::Forward(), f));
+        EXPECT_TRUE(Near(q * Vector3::Up(), Vector3::Cross(f, Vector3::Cross(up, f).Normalized())));
+        EXPECT_NEAR(Quaternion::Dot(q, q), 1.0f, 1e-5f);
+    }
+}
+
+TEST(MathQuaternion, LookRotationWithWorldUpMatchesTheGeneralConversion) {
+    // World up takes a shortcut of its own; any other up of the same direction takes the general conversion, and
+    // the two must agree term by term, signs included, all the way round and up to nearly straight up.
+    for (float yaw = -180.0f; yaw <= 180.0f; yaw += 7.5f)
+        for (float pitch : {-89.9f, -45.0f, -3.0f, 0.0f, 0.01f, 30.0f, 89.9f}) {
+            SCOPED_TRACE(testing::Message() << "yaw " << yaw << " pitch " << pitch);
+            const Vector3 forward = Quaternion::Euler(pitch, yaw, 0) * Vector3::Forward() * 3.0f;
+            const Quaternion upright = Quaternion::LookRotation(forward);
+            const Quaternion general = Quaternion::LookRotation(forward, Vector3(0, 2, 0));
+            EXPECT_NEAR(upright.x, general.x, 1e-6f);
+            EXPECT_NEAR(upright.y, general.y, 1e-6f);
+            EXPECT_NEAR(upright.z, general.z, 1e-6f);
+            EXPECT_NEAR(upright.w, general.w, 1e-6f);
+        }
+}
+
 TEST(MathQuaternion, FromToRotationTurnsOneDirectionOntoAnother) {
     const std::pair<Vector3, Vector3> cases[] = {
         {Vector3::Forward(), Vector3::Right()}, {Vector3(1, 2, 3), Vector3(-3, 0, 1)}, {Vector3::Up(), Vector3::Down()},

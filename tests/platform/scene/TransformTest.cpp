@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
 using namespace Engine;
 
 TEST(TransformTest, WorldAndLocalPlacementThroughParents) {
@@ -61,4 +66,53 @@ TEST(TransformTest, SiblingOrderAndLookups) {
     EXPECT_EQ(root->Find("Root"), nullptr);
     EXPECT_TRUE(a->IsChildOf(root));
     EXPECT_EQ(a->Root(), root);
+}
+
+// The physics broad phase trusts this count to say that nothing moved, so every way of moving must raise it.
+TEST(TransformTest, EveryMoveRaisesTheScenesChangeCount) {
+    Scene scene;
+    Transform* parent = scene.CreateGameObject("Parent")->transform();
+    Transform* item = scene.CreateGameObject("Item", parent)->transform();
+    Transform* other = scene.CreateGameObject("Other")->transform();
+    const std::vector<std::pair<const char*, std::function<void()>>> moves = {
+        {"local position",
+         [&] {
+             item->SetLocalPosition({1, 2, 3});
+         }},
+        {"local rotation", [&] { item->SetLocalRotation(Quaternion::Euler(0, 30, 0)); }},
+        {"local scale",
+         [&] {
+             item->SetLocalScale({2, 1, 1});
+         }},
+        {"world position",
+         [&] {
+             item->SetPosition({4, 0, 0});
+         }},
+        {"world rotation", [&] { item->SetRotation(Quaternion::Euler(10, 0, 0)); }},
+        {"translate",
+         [&] {
+             item->Translate({0, 1, 0});
+         }},
+        {"rotate",
+         [&] {
+             item->Rotate({0, 0, 5});
+         }},
+        {"look at",
+         [&] {
+             item->LookAt({9, 9, 9});
+         }},
+        {"parent's position",
+         [&] {
+             parent->SetLocalPosition({0, 5, 0});
+         }},
+        {"re-parent keeping local values", [&] { item->SetParent(other, Placement::KeepLocal); }},
+        {"re-parent keeping the world place", [&] { item->SetParent(parent, Placement::KeepWorld); }},
+        {"made a root", [&] { item->SetParent(nullptr, Placement::KeepLocal); }},
+        {"parented object destroyed", [&] { scene.DestroyImmediate(scene.CreateGameObject("Gone", other)); }},
+    };
+    for (const auto& [name, move] : moves) {
+        const uint64_t before = scene.TransformChanges();
+        move();
+        EXPECT_GT(scene.TransformChanges(), before) << name;
+    }
 }

@@ -239,3 +239,43 @@ TEST_F(SplineTest, BakedSegmentsFollowEveryEditAfterTheBake) {
 }
 
 } // namespace
+
+namespace {
+// A point of a template never wakes, so it dies without telling its spline; the spline must still notice.
+TEST_F(SplineTest, APointThatNeverWokeDropsOutWhenDestroyed) {
+    auto* path = scene.CreateInert("Template")->AddComponent<Spline>();
+    path->SetType(SplineType::Linear);
+    path->AddPoints({{0, 0, 0}, {1, 0, 0}, {3, 0, 0}});
+    EXPECT_FLOAT_EQ(path->Length(), 3.0f);
+    scene.DestroyImmediate(path->GetPoint(2)->gameObject());
+    EXPECT_FLOAT_EQ(path->Length(), 1.0f);
+    EXPECT_EQ(path->PointCount(), 2);
+}
+
+// A hinted sample must be the plain one bit for bit, whatever the hint was left at: walking on, stepping back,
+// wrapping round, landing exactly on a sample, and with hints from another spline or none.
+TEST_F(SplineTest, AHintedSampleIsThePlainOneWhateverTheHint) {
+    Spline* path = Make(SplineType::CatmullRom, true);
+    path->AddPoints({{0, 0, 0}, {4, 1, 0}, {5, 0, 6}, {0, 2, 3}, {-2, 0, 1}});
+    path->SetSamplesPerSegment(4);
+    const float length = path->Length();
+    std::vector<float> distances;
+    for (float d = 0; d <= length; d += 0.37f)
+        distances.push_back(d);
+    for (float d = length; d >= 0; d -= 1.9f)
+        distances.push_back(d);
+    for (int point = 0; point < path->PointCount(); ++point)
+        distances.push_back(path->DistanceAtPoint(point));
+    distances.insert(distances.end(), {length, 0.0f, length * 0.5f, -3.0f, length + 3.0f, 0.0f});
+    for (size_t start : {size_t{0}, size_t{1}, size_t{7}, size_t{20}, size_t{21}, size_t{1000}}) {
+        size_t hint = start;
+        for (float distance : distances) {
+            SCOPED_TRACE(testing::Message() << "hint from " << start << ", distance " << distance);
+            const SplineSample plain = path->Sample(distance);
+            const SplineSample hinted = path->Sample(distance, hint);
+            EXPECT_EQ(hinted.Position, plain.Position);
+            EXPECT_EQ(hinted.Tangent, plain.Tangent);
+        }
+    }
+}
+} // namespace

@@ -251,7 +251,7 @@ GlRenderer::GpuMesh& GlRenderer::MeshFor(const Mesh& mesh, const std::shared_ptr
     return _meshes.emplace(mesh.Id(), gpu).first->second;
 }
 
-unsigned GlRenderer::TextureFor(const std::string& resourcePath) {
+unsigned GlRenderer::TextureFor(std::string_view resourcePath) {
     if (resourcePath.empty()) return _whiteTexture;
     auto found = _textures.find(resourcePath);
     if (found != _textures.end()) return found->second;
@@ -264,9 +264,9 @@ unsigned GlRenderer::TextureFor(const std::string& resourcePath) {
         stbi_image_free(pixels);
     } else {
         // Remembered as white so the error is written once, not every frame.
-        Log::Error("Texture \"" + resourcePath + "\" could not be read from the resource folder");
+        Log::Error("Texture \"" + std::string(resourcePath) + "\" could not be read from the resource folder");
     }
-    _textures.emplace(resourcePath, texture);
+    _textures.emplace(std::string(resourcePath), texture);
     return texture;
 }
 
@@ -292,7 +292,7 @@ unsigned GlRenderer::TextureFor(const std::shared_ptr<const PixelImage>& image) 
     return texture;
 }
 
-void GlRenderer::DrawText(const Matrix4x4& viewProjection, const std::string& text, float size, Vector2 topLeft,
+void GlRenderer::DrawText(const Matrix4x4& viewProjection, std::string_view text, float size, Vector2 topLeft,
                           float scale, Vector3 origin, Vector3 right, Vector3 up, Color tint) {
     TextStyle style;
     style.Font = std::string(FontLibrary::DefaultFont);

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace Engine {
@@ -38,11 +39,11 @@ private:
         std::weak_ptr<const Mesh> Source;
     };
     GpuMesh& MeshFor(const Mesh& mesh, const std::shared_ptr<const Mesh>& owner);
-    unsigned TextureFor(const std::string& resourcePath);
+    unsigned TextureFor(std::string_view resourcePath);
     unsigned TextureFor(const std::shared_ptr<const PixelImage>& image);
     /// One line of text from the mesh-text atlas: laid out at size, its quads (y up, top-left of the line at
     /// topLeft, times scale) placed at origin + x * right + y * up.
-    void DrawText(const Matrix4x4& viewProjection, const std::string& text, float size, Vector2 topLeft, float scale,
+    void DrawText(const Matrix4x4& viewProjection, std::string_view text, float size, Vector2 topLeft, float scale,
                   Vector3 origin, Vector3 right, Vector3 up, Color tint);
     void DrawQuad(const Matrix4x4& viewProjection, const Vector3 corners[4], float u0, float v0, float u1, float v1,
                   Color tint, unsigned texture);
@@ -53,7 +54,7 @@ private:
     unsigned _quadVao = 0, _quadBuffer = 0;
     unsigned _whiteTexture = 0;
     std::unordered_map<uint64_t, GpuMesh> _meshes;
-    std::map<std::string, unsigned> _textures;
+    std::map<std::string, unsigned, std::less<>> _textures;
     std::map<const PixelImage*, std::pair<std::weak_ptr<const PixelImage>, unsigned>> _imageTextures;
     int _drawCalls = 0;
 };

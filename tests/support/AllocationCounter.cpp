@@ -3,6 +3,20 @@
 #include <cstdlib>
 #include <new>
 
+// AddressSanitizer checks that every block goes back the way it came, which allocation functions of our own on
+// top of malloc would break; a sanitized build keeps the sanitizer's and counts nothing.
+#if defined(__SANITIZE_ADDRESS__)
+#define TARVIK_COUNT_ALLOCATIONS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TARVIK_COUNT_ALLOCATIONS 0
+#endif
+#endif
+#ifndef TARVIK_COUNT_ALLOCATIONS
+#define TARVIK_COUNT_ALLOCATIONS 1
+#endif
+
+#if TARVIK_COUNT_ALLOCATIONS
 namespace {
 thread_local std::size_t allocations = 0;
 
@@ -23,6 +37,10 @@ void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
 
 std::size_t AllocationCounter::Count() {
     return allocations;
+}
+
+bool AllocationCounter::Counting() {
+    return true;
 }
 
 // The program's allocation functions: the standard ones with a count in front.
@@ -62,3 +80,12 @@ void operator delete(void* memory, std::size_t, std::align_val_t) noexcept {
 void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept {
     std::free(memory);
 }
+#else
+std::size_t AllocationCounter::Count() {
+    return 0;
+}
+
+bool AllocationCounter::Counting() {
+    return false;
+}
+#endif
