@@ -5,7 +5,7 @@ ARGS ?=
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps configure build play test bench fuzz clean
+.PHONY: deps configure build play test test-asan bench fuzz clean
 
 DEPS_ARGS ?=
 
@@ -23,6 +23,12 @@ play: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The whole suite again, built with the address and undefined-behaviour sanitizers (preset asan, in build-asan/).
+test-asan: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build build-asan -j $(JOBS)
+	cd build-asan && ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	./$(BUILD)/bench/tarvik_bench

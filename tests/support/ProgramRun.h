@@ -49,8 +49,16 @@ inline std::vector<std::string> Words(const std::string& line) {
 /// Where the program's stdout goes: nowhere, or into the stderr file too.
 enum class Stdout { Discard, WithStderr };
 
+/// Whether the text holds a report of the address, leak or undefined-behaviour sanitizer.
+inline bool HasSanitizerReport(const std::string& text) {
+    return text.find("ERROR: AddressSanitizer") != std::string::npos ||
+           text.find("ERROR: LeakSanitizer") != std::string::npos ||
+           text.find(": runtime error: ") != std::string::npos;
+}
+
 /// Runs the program with these arguments (no shell), the offscreen video driver and the dummy audio driver, its
-/// stderr into the errors file (nowhere when empty); returns the exit status, or -1 when it did not exit normally.
+/// stderr into the errors file (a file of its own, removed afterwards, when empty); returns the exit status, or -1
+/// when it did not exit normally. A sanitizer report in its stderr fails the running test, whatever the status.
 inline int Run(const std::vector<std::string>& arguments, const std::filesystem::path& errors,
                Stdout out = Stdout::Discard) {
     std::vector<std::string> words{TARVIK_PROGRAM};
@@ -71,7 +79,14 @@ inline int Run(const std::vector<std::string>& arguments, const std::filesystem:
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    const std::string errorFile = errors.empty() ? std::string("/dev/null") : errors.string();
+    // Without an errors file stderr still goes to one, so that a test expecting a failure status cannot take a
+    // sanitizer's for it.
+    static int runs = 0;
+    const std::string errorFile =
+        errors.empty() ? (std::filesystem::temp_directory_path() /
+                          ("tarvik-run-" + std::to_string(::getpid()) + "-" + std::to_string(++runs) + ".txt"))
+                             .string()
+                       : errors.string();
     posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (out == Stdout::WithStderr)
         posix_spawn_file_actions_adddup2(&actions, 2, 1);
@@ -80,10 +95,12 @@ inline int Run(const std::vector<std::string>& arguments, const std::filesystem:
     pid_t child = 0;
     const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return -1;
     int status = 0;
-    if (waitpid(child, &status, 0) != child) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const bool exited = spawned == 0 && waitpid(child, &status, 0) == child;
+    const std::string text = ReadText(errorFile);
+    if (errors.empty()) std::filesystem::remove(errorFile);
+    if (HasSanitizerReport(text)) ADD_FAILURE() << "a sanitizer report from the program:\n" << text;
+    return exited && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 /// The number of lines of text that contain part.

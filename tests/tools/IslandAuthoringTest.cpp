@@ -5,6 +5,7 @@
 #include "platform/serializer/JsonSerializer.h"
 
 #include "support/IslandFixtures.h"
+#include "support/ProgramRun.h"
 #include "support/ScopedResourceRoot.h"
 #include "support/TempFolder.h"
 
@@ -46,6 +47,7 @@ ToolRun RunTool(const std::string& arguments, const fs::path& scratch) {
     run.Code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.Out = ReadAll(out);
     run.Err = ReadAll(err);
+    EXPECT_FALSE(ProgramRun::HasSanitizerReport(run.Err)) << run.Err;
     return run;
 }
 

@@ -22,7 +22,8 @@ fail() { echo "FAIL: $*" >&2; [ -f "$work/game.log" ] && tail -n 20 "$work/game.
 # camera, and the buttons laid out by the canvas, for the window's size of 540x960.
 width=540 height=960
 SDL_VIDEODRIVER=offscreen "$program" --headless --scene Game --seed 1 --resources "$resources" \
-    --save "$work/probe.db" --seconds 12 --dump-scene "$work/dump.json" 2>/dev/null
+    --save "$work/probe.db" --seconds 12 --dump-scene "$work/dump.json" 2>"$work/probe.log" ||
+    { tail -n 40 "$work/probe.log" >&2; fail "the offscreen probe run failed"; }
 read -r site_x site_y close_x close_y buy_x buy_y < <(python3 "$(dirname "$0")/click-points.py" "$work/dump.json" $width $height)
 
 # Xvfb picks a free display number and writes it once it takes connections.
@@ -67,7 +68,8 @@ python3 "$(dirname "$0")/check-save.py" "$work/save.db" "$resources" "$seconds" 
 
 # The picture: the offer at the bottom of the screen is still, whatever the timing of the clicks.
 SDL_VIDEODRIVER=offscreen "$program" --scene Game --seed 1 --resources "$resources" --save "$work/shot.db" \
-    --screenshot "$work/offscreen.png" --seconds 4.5 >/dev/null 2>&1
+    --screenshot "$work/offscreen.png" --seconds 4.5 >"$work/shot.log" 2>&1 ||
+    { tail -n 40 "$work/shot.log" >&2; fail "the offscreen screenshot run failed"; }
 band="${width}x130+0+$((height - 130))"
 convert "$work/window.png" -crop "$band" +repage "$work/a.png"
 convert "$work/offscreen.png" -crop "$band" +repage "$work/b.png"

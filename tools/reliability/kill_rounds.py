@@ -30,6 +30,11 @@ SECONDS = 9
 VOLATILE = {"QuitDate"}
 
 
+def sanitizer_report(text):
+    """Whether a run's output holds a report of the address, leak or undefined-behaviour sanitizer."""
+    return any(mark in text for mark in ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", ": runtime error: "))
+
+
 def seed_save(path):
     db = sqlite3.connect(path)
     db.executescript(
@@ -169,8 +174,10 @@ def main():
         save = os.path.join(work, "full.db")
         seed_save(save)
         start = time.monotonic()
-        subprocess.run(game_command(args.game, save, SECONDS, args.seed), capture_output=True)
+        run = subprocess.run(game_command(args.game, save, SECONDS, args.seed), capture_output=True, text=True)
         span = time.monotonic() - start
+        if run.returncode != 0:
+            sys.exit(f"the timing run failed ({run.returncode}):\n{run.stdout}{run.stderr}")
         failures = 0
         seen_levels = set()
         for n in range(args.rounds):
@@ -192,10 +199,13 @@ def main():
             game.wait()
             problems = []
             log.seek(0)
-            errors = [line for line in log.read().splitlines() if "[error]" in line]
+            output = log.read()
             log.close()
+            errors = [line for line in output.splitlines() if "[error]" in line]
             if errors:
                 problems.append("the killed run logged errors: " + "; ".join(errors))
+            if sanitizer_report(output):
+                problems.append("a sanitizer report before the kill:\n" + output)
             if not integrity(save):
                 problems.append("integrity check failed")
             state = read_state(save)

@@ -58,8 +58,9 @@ struct TreeLoadResult {
 /// component's CheckLoadedData may refuse it too; the built objects are then destroyed before anything ran.
 class JsonSerializer {
 public:
-    /// Object trees nested deeper than this are refused.
-    static constexpr int MaxDepth = 10'000;
+    /// Object trees nested deeper than this are refused. Reading and building recurse per level, at up to 3 KB of
+    /// stack a level in the sanitizer build, so this stays well inside an 8 MB stack in every build.
+    static constexpr int MaxDepth = 1'000;
 
     /// Builds the objects of a parsed file as inert objects in scene (no lifecycle runs); fileName is for messages.
     static TreeLoadResult LoadObjects(const nlohmann::json& document, Scene& scene, std::string_view fileName,

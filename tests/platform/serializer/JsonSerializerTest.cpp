@@ -218,7 +218,7 @@ TEST_F(JsonSerializerTest, DeepNestingIsReadUpToALimitAndRefusedBeyondIt) {
     TreeLoadResult tooDeep = JsonSerializer::LoadText(nested(2 * JsonSerializer::MaxDepth), scene, "deep.json");
     ASSERT_FALSE(tooDeep.Ok());
     EXPECT_EQ(tooDeep.Error->Field, "children");
-    EXPECT_EQ(tooDeep.Error->Message, "nested deeper than 10000 levels");
+    EXPECT_EQ(tooDeep.Error->Message, "nested deeper than 1000 levels");
     EXPECT_EQ(scene.ObjectCount(), 0u);
 }
 
