@@ -27,6 +27,15 @@ void MoneyLedger::NewGame() {
     _island.Start = Tarvik::ConfigManager::InitialMoney;
 }
 
+void MoneyLedger::SeededGame(std::int32_t money) {
+    // The save has money, so the game begins no island at its first build: the seeded money is the start.
+    _freshGame = false;
+    _lastQuit.reset();
+    _island = Terms{};
+    _island.SeededStart = money;
+    _total.SeededStart += money;
+}
+
 void MoneyLedger::SessionStarted() {
     _giftPaid = false;
     _builds = 0;
@@ -138,8 +147,9 @@ std::optional<std::string> MoneyLedger::AfterFrame(int frame, const Tarvik::Map*
         std::clamp<std::int64_t>(_island.Money(), 0, std::numeric_limits<std::int32_t>::max());
     if (expected != money)
         why += " money " + std::to_string(money) + ", the ledger " + std::to_string(expected) + " (start " +
-               std::to_string(_island.Start) + " + revenue " + std::to_string(_island.Revenue) + " + gifts " +
-               std::to_string(_island.Gifts) + " - purchases " + std::to_string(_island.Purchases) + ");";
+               std::to_string(_island.Start) + " + seeded start " + std::to_string(_island.SeededStart) +
+               " + revenue " + std::to_string(_island.Revenue) + " + gifts " + std::to_string(_island.Gifts) +
+               " - purchases " + std::to_string(_island.Purchases) + ");";
     if (why.empty()) return std::nullopt;
     // Counted once, then the game's figure is the base, so one fault does not fail every later frame.
     _island.Revenue += money - _island.Money();

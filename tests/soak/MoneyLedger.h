@@ -20,17 +20,22 @@ class Map;
 /// The game's money must equal it after every frame. Main thread only.
 class MoneyLedger {
 public:
-    /// The four terms of the island on show, and their sums over the whole run.
+    /// The terms of the island on show, and their sums over the whole run.
     struct Terms {
         std::int64_t Start = 0;
+        /// The money a save was written with before its session opened, in place of a start.
+        std::int64_t SeededStart = 0;
         std::int64_t Revenue = 0;
         std::int64_t Gifts = 0;
         std::int64_t Purchases = 0;
-        std::int64_t Money() const { return Start + Revenue + Gifts - Purchases; }
+        std::int64_t Money() const { return Start + SeededStart + Revenue + Gifts - Purchases; }
     };
 
     /// The next session plays a fresh save: its first island is newly begun and it has no quit date.
     void NewGame();
+    /// The next session plays a save written just before it with this money, on an island already under way,
+    /// and with no quit date.
+    void SeededGame(std::int32_t money);
     /// A session begins on the save as the previous one left it.
     void SessionStarted();
     /// Handler of "AfterCreateMap", heard after the game's own handlers; now is the local time the game read.

@@ -6,7 +6,9 @@
 #include "islands/Building.h"
 #include "islands/BuildingUpgradeSaver.h"
 #include "islands/Chest.h"
+#include "islands/ConfigManager.h"
 #include "islands/CurrencyManager.h"
+#include "islands/EconomyFormulas.h"
 #include "islands/LevelIndexManager.h"
 #include "islands/Map.h"
 #include "islands/MapManager.h"
@@ -56,6 +58,11 @@ constexpr long RssMargin = 8L << 20;
 // Taps start tweens of their own (panels, the chest lid, the buy pulse) that a still full island has not.
 constexpr std::size_t TapTweens = 32;
 constexpr std::size_t TapWaits = 32;
+// Natural play moves about once in fifty minutes: most sessions play a seeded save, and end soon after
+// their move, so that a day holds a hundred moves and still has hours of long play.
+constexpr int SeededPercent = 65;
+constexpr double SeededTailSeconds = 90;
+constexpr double MovesPerDay = 100;
 
 double Mib(long bytes) {
     return static_cast<double>(bytes) / (1024.0 * 1024.0);
@@ -72,6 +79,7 @@ struct SoakRun::Session {
 
 SoakRun::SoakRun(Options options) : _options(std::move(options)), _random(_options.Seed) {
     _savePath = (std::filesystem::path(_options.Folder) / "save.db").string();
+    _seededPath = (std::filesystem::path(_options.Folder) / "seeded.db").string();
 }
 
 SoakRun::~SoakRun() = default;
@@ -113,12 +121,45 @@ bool SoakRun::Finished() const {
     return static_cast<double>(_framesBefore + _frame) * FrameSeconds >= _options.GameHours * 3600.0;
 }
 
-void SoakRun::OpenSave(bool fresh) {
+void SoakRun::OpenSave(const std::string& path, bool fresh) {
     Engine::SaveStore::SetCurrent(nullptr);
     if (fresh)
         for (const char* suffix : {"", "-wal", "-shm"})
-            std::filesystem::remove(_savePath + suffix);
-    Engine::SaveStore::SetCurrent(Engine::SqliteSaveStore::OpenOrRecover(_savePath));
+            std::filesystem::remove(path + suffix);
+    Engine::SaveStore::SetCurrent(Engine::SqliteSaveStore::OpenOrRecover(path));
+}
+
+int SoakRun::MinMoves() const {
+    if (_options.MinMoves >= 0) return _options.MinMoves;
+    return static_cast<int>(MovesPerDay * _options.GameHours / 24.0);
+}
+
+void SoakRun::SeedSave() {
+    // Either island that has a next one, as a player who has nearly played it out would leave it.
+    const int index = std::uniform_int_distribution<int>(0, 1)(_random);
+    const std::string path = Tarvik::MapManager::TemplatePath(index);
+    auto* map = Engine::Resources::Load<Tarvik::Map>(path);
+    if (!map) {
+        Fail("the island template " + path + " does not load");
+        return;
+    }
+    std::uniform_int_distribution<int> level(40, Tarvik::BuildingUpgradeSaver::MaxLevel);
+    auto& store = Engine::SaveStore::Current();
+    store.SaveInt(std::string(Tarvik::LevelIndexManager::SaveKey), index);
+    for (const auto& site : map->Buildings) {
+        store.SaveBool(site->Id + "Constructed", true);
+        for (const auto& track : site->BuildingUpgrades)
+            if (track.Value) store.SaveInt(track.Value->Id, level(_random));
+    }
+    const std::int32_t price = Tarvik::EconomyFormulas::MapCost(static_cast<std::int32_t>(map->Buildings.size()),
+                                                                Tarvik::ConfigManager::MapCost);
+    const auto money = static_cast<std::int32_t>(std::uniform_real_distribution<double>(0.6, 1.05)(_random) *
+                                                 static_cast<double>(price));
+    store.SaveInt(std::string(Tarvik::CurrencyManager::SaveKey), money);
+    store.Commit();
+    _seededLedger.SeededGame(money);
+    // A new process of the game starts with nothing loaded.
+    Engine::Resources::ClearCache();
 }
 
 // The largest population the templates can produce: each island with every site standing and every track at
@@ -182,13 +223,20 @@ void SoakRun::Measure(Bounds& bounds) {
 
 void SoakRun::StartSession() {
     ++_sessions;
-    OpenSave(_newGameNext);
-    if (_newGameNext) {
-        ++_games;
-        _ledger.NewGame();
+    _seeded = std::uniform_int_distribution<int>(0, 99)(_random) < SeededPercent;
+    if (_seeded) {
+        ++_seededSessions;
+        OpenSave(_seededPath, true);
+        SeedSave();
+    } else {
+        OpenSave(_savePath, _newGameNext);
+        if (_newGameNext) {
+            ++_games;
+            _ledger.NewGame();
+        }
+        _newGameNext = false;
     }
-    _newGameNext = false;
-    _ledger.SessionStarted();
+    Ledger().SessionStarted();
     _frame = 0;
     _session = std::make_unique<Session>();
     Engine::Scene& scene = _session->scene;
@@ -203,7 +251,7 @@ void SoakRun::StartSession() {
     Engine::EventBus::Current().Register(Tarvik::EventManager::AfterCreateMap, nullptr, "soak ledger", [this] {
         ++_builds;
         const int index = Tarvik::LevelIndexManager::Instance()->CurrentIndex();
-        _ledger.AfterCreateMap(Tarvik::MapManager::Instance()->CurrentMap.Get(), index, Clock());
+        Ledger().AfterCreateMap(Tarvik::MapManager::Instance()->CurrentMap.Get(), index, Clock());
     });
     _session->runner = std::make_unique<Engine::HeadlessRunner>(scene);
     std::uniform_real_distribution<double> minutes(8, 25);
@@ -217,7 +265,7 @@ void SoakRun::EndSession() {
     // Sampled before the quit sequence: a manager asked for afterwards would be made again, as a temporary one.
     TakeSample();
     _session->runner->Quit();
-    _ledger.SessionQuit(Clock());
+    Ledger().SessionQuit(Clock());
     Engine::SaveStore::Current().Commit();
     Engine::Input::RemoveSource(_session->finger.get());
     _session.reset();
@@ -227,6 +275,7 @@ void SoakRun::EndSession() {
     Tarvik::EventManager::ApplicationQuit = false;
     Engine::Time::Reset();
     _framesBefore += _frame;
+    if (!_seeded) _naturalSecondsBefore += static_cast<double>(_frame) * FrameSeconds;
     _frame = 0;
     std::uniform_int_distribution<std::int64_t> away(0, 30LL * 3600 * 1'000'000);
     _awayMicroseconds += away(_random);
@@ -332,15 +381,19 @@ void SoakRun::PlayFrame() {
     const int island = Tarvik::LevelIndexManager::Instance()->CurrentIndex();
     if (island != before) {
         ++_moves;
-        _firstIslandDone = true;
+        // The first island of the long-running save sets the memory's baseline, as before seeded saves.
+        if (!_seeded) _firstIslandDone = true;
+        // The new island is built and played a little; the seeded save has done its part then.
+        if (_seeded)
+            _sessionEnd = std::min(_sessionEnd, static_cast<double>(_frame) * FrameSeconds + SeededTailSeconds);
     }
     const Tarvik::Map* map = Tarvik::MapManager::Instance()->CurrentMap.Get();
-    if (auto mismatch = _ledger.AfterFrame(_frame, map, Tarvik::CurrencyManager::Instance()->MoneyAmount())) {
+    if (auto mismatch = Ledger().AfterFrame(_frame, map, Tarvik::CurrencyManager::Instance()->MoneyAmount())) {
         ++_mismatches;
         Fail("money: session " + std::to_string(_sessions) + " " + *mismatch);
     }
-    const double seconds = static_cast<double>(_framesBefore + _frame) * FrameSeconds;
-    if (island != _lastIsland) {
+    const double seconds = _naturalSecondsBefore + static_cast<double>(_frame) * FrameSeconds;
+    if (!_seeded && island != _lastIsland) {
         _lastIsland = island;
         _lastIslandSince = seconds;
     }
@@ -417,9 +470,9 @@ int SoakRun::Run() {
             for (const auto& site : map->Buildings)
                 for (const auto& track : site->BuildingUpgrades)
                     if (!site->Standing() || (track.Value && !track.Value->Complete())) complete = false;
-        const double onLast = static_cast<double>(_framesBefore + _frame) * FrameSeconds - _lastIslandSince;
+        const double onLast = _naturalSecondsBefore + static_cast<double>(_frame) * FrameSeconds - _lastIslandSince;
         // A save whose last island stands complete, or has been played there for an hour, starts over.
-        _newGameNext = levels && levels->LastMap() && (complete || onLast >= 3600);
+        if (!_seeded) _newGameNext = levels && levels->LastMap() && (complete || onLast >= 3600);
         EndSession();
     }
     Engine::DateTime::SetClock({});
@@ -439,17 +492,27 @@ int SoakRun::Run() {
         Fail("resident memory " + std::to_string(Mib(rssLastHalf)) + " MiB in the last half, past the first island's " +
              std::to_string(Mib(_rssFirstIsland)) + " MiB");
     const long long frames = _framesBefore + _frame;
-    const MoneyLedger::Terms& total = _ledger.Total();
+    if (_moves < MinMoves())
+        Fail(std::to_string(_moves) + " island moves, fewer than the " + std::to_string(MinMoves()) + " wanted");
+    MoneyLedger::Terms total = _ledger.Total();
+    const MoneyLedger::Terms& seeded = _seededLedger.Total();
+    total.Start += seeded.Start;
+    total.SeededStart += seeded.SeededStart;
+    total.Revenue += seeded.Revenue;
+    total.Gifts += seeded.Gifts;
+    total.Purchases += seeded.Purchases;
     std::printf("soak: seed %u, %.2f h of game time, %lld frames in %.1f s of real time (%.0f frames/s)\n",
                 _options.Seed, static_cast<double>(frames) * FrameSeconds / 3600.0, frames, real,
                 static_cast<double>(frames) / real);
-    std::printf("soak: %lld sessions, %lld games, %lld island moves, %lld island builds, %lld taps (%lld aimed at "
-                "nothing reachable)\n",
-                _sessions, _games, _moves, _builds, _taps, _unreachable);
+    std::printf("soak: %lld sessions (%lld on a seeded save), %lld games, %lld island moves (at least %d wanted), "
+                "%lld island builds, %lld taps (%lld aimed at nothing reachable)\n",
+                _sessions, _seededSessions, _games, _moves, MinMoves(), _builds, _taps, _unreachable);
     std::printf("soak: %lld purchases, %lld revenue cycles, %lld session gifts, %lld chest rewards; in all start "
-                "%lld + revenue %lld + gifts %lld - purchases %lld\n",
-                _ledger.Purchases(), _ledger.Cycles(), _ledger.SessionGifts(), _ledger.ChestRewards(),
-                static_cast<long long>(total.Start), static_cast<long long>(total.Revenue),
+                "%lld + seeded start %lld + revenue %lld + gifts %lld - purchases %lld\n",
+                _ledger.Purchases() + _seededLedger.Purchases(), _ledger.Cycles() + _seededLedger.Cycles(),
+                _ledger.SessionGifts() + _seededLedger.SessionGifts(),
+                _ledger.ChestRewards() + _seededLedger.ChestRewards(), static_cast<long long>(total.Start),
+                static_cast<long long>(total.SeededStart), static_cast<long long>(total.Revenue),
                 static_cast<long long>(total.Gifts), static_cast<long long>(total.Purchases));
     std::string why;
     for (const auto& [reason, count] : _whyUnreachable)

@@ -20,10 +20,14 @@ int main(int argc, char** argv) {
             options.Seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
         else if (arg == "--resources" && hasValue)
             options.Resources = argv[++i];
+        else if (arg == "--min-moves" && hasValue)
+            options.MinMoves = std::atoi(argv[++i]);
         else if (arg == "--folder" && hasValue)
             options.Folder = argv[++i];
         else {
-            std::fprintf(stderr, "usage: tarvik_soak [--game-hours H] [--seed S] [--resources DIR] [--folder DIR]\n");
+            std::fprintf(
+                stderr,
+                "usage: tarvik_soak [--game-hours H] [--seed S] [--resources DIR] [--min-moves N] [--folder DIR]\n");
             return 2;
         }
     }
