@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Rewrites the include paths of the old platform folders (platform/engine, platform/joystick and the asset
-# headers of platform/serializer) to the layered folders of issue 13. Safe to run twice.
+# headers of platform/serializer) to the layered folders, one per concern (math, base, assets, scene, input,
+# physics, audio, render, ui). Safe to run twice.
 #
 #   tools/rewrite-platform-includes.sh                 every .h/.cpp under src, tests, bench and tools
 #   tools/rewrite-platform-includes.sh FILE...         only these files
