@@ -20,6 +20,7 @@
 #include "platform/serializer/Resources.h"
 #include "platform/serializer/SceneLoader.h"
 #include "support/AllocationCounter.h"
+#include "support/IslandSaves.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,12 +43,7 @@ std::unique_ptr<Engine::MemorySaveStore> FullSave(int current, int islands) {
     auto store = std::make_unique<Engine::MemorySaveStore>();
     for (int i = 0; i < islands; ++i) {
         auto* island = Engine::Resources::Load<Tarvik::Map>(Tarvik::MapManager::TemplatePath(i));
-        if (!island) continue;
-        for (const auto& site : island->Buildings) {
-            store->SaveBool(site->Id + "Constructed", true);
-            for (const auto& track : site->BuildingUpgrades)
-                if (track.Value) store->SaveInt(track.Value->Id, Tarvik::BuildingUpgradeSaver::MaxLevel);
-        }
+        if (island) IslandSaves::FullyBuilt(*store, *island);
     }
     store->SaveInt(std::string(Tarvik::LevelIndexManager::SaveKey), current);
     store->SaveInt("Money", 3000000);

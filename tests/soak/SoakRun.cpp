@@ -37,6 +37,7 @@
 #include "platform/tween/TweenService.h"
 #include "platform/ui/ScriptAnchors.h"
 #include "population/TableWithChair.h"
+#include "support/IslandSaves.h"
 #include "ui/CustomButton.h"
 #include "ui/NextMapPanel.h"
 #include "ui/UIManager.h"
@@ -146,11 +147,7 @@ void SoakRun::SeedSave() {
     std::uniform_int_distribution<int> level(40, Tarvik::BuildingUpgradeSaver::MaxLevel);
     auto& store = Engine::SaveStore::Current();
     store.SaveInt(std::string(Tarvik::LevelIndexManager::SaveKey), index);
-    for (const auto& site : map->Buildings) {
-        store.SaveBool(site->Id + "Constructed", true);
-        for (const auto& track : site->BuildingUpgrades)
-            if (track.Value) store.SaveInt(track.Value->Id, level(_random));
-    }
+    IslandSaves::AllSitesStanding(store, *map, [&] { return level(_random); });
     const std::int32_t price = Tarvik::EconomyFormulas::MapCost(static_cast<std::int32_t>(map->Buildings.size()),
                                                                 Tarvik::ConfigManager::MapCost);
     const auto money = static_cast<std::int32_t>(std::uniform_real_distribution<double>(0.6, 1.05)(_random) *
@@ -177,11 +174,7 @@ void SoakRun::Measure(Bounds& bounds) {
         auto& store = Engine::SaveStore::Current();
         store.SaveInt(std::string(Tarvik::LevelIndexManager::SaveKey), index);
         store.SaveInt(std::string(Tarvik::CurrencyManager::SaveKey), 1000);
-        for (const auto& site : map->Buildings) {
-            store.SaveBool(site->Id + "Constructed", true);
-            for (const auto& track : site->BuildingUpgrades)
-                if (track.Value) store.SaveInt(track.Value->Id, Tarvik::BuildingUpgradeSaver::MaxLevel);
-        }
+        IslandSaves::FullyBuilt(store, *map);
         {
             Session full;
             Engine::MainThread::Attach(full.scene);
